@@ -1,0 +1,55 @@
+// Sound effects and background music. Without a device everything works, in silence.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class Assets;
+
+// Never 0 and never reused, so stopping 0 or a finished effect is harmless.
+using EffectId = unsigned;
+
+enum class Loop : bool { No, Yes };
+
+class Audio {
+public:
+    // `Simulated` opens no device: sounds last as long as they would, on the clock of `advance`.
+    enum class Output { Device, Simulated };
+    enum class Kind { Effect, Music };
+
+    Audio(Assets& assets, Output output);
+    ~Audio();
+
+    // Once a tick.
+    void advance(float seconds);
+
+    EffectId playEffect(std::string_view file, Loop loop = Loop::No);
+    void stopEffect(EffectId id);
+    void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void setEffectsVolume(float volume);
+    [[nodiscard]] float effectsVolume() const;
+    [[nodiscard]] bool isPlaying(EffectId id) const;
+    [[nodiscard]] int loopingEffectCount() const;
+
+    void playMusic(std::string_view file, Loop loop = Loop::Yes);
+    void stopMusic();
+    void pauseMusic();
+    void resumeMusic();
+    void setMusicVolume(float volume);
+    [[nodiscard]] float musicVolume() const;
+    [[nodiscard]] bool isMusicPlaying() const;
+
+    // Hears of every sound that starts.
+    std::function<void(Kind kind, std::string_view file, Loop loop)> onStart;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace engine
