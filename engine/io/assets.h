@@ -26,6 +26,8 @@ public:
     std::function<void(std::string_view name)> onMissing;
 
 private:
+    [[nodiscard]] std::string pathOf(std::string_view name) const;
+
     std::string folder;
     std::set<std::string, std::less<>> reported;
 };

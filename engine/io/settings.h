@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,13 @@ namespace engine {
 
 class Settings {
 public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    // Nothing when the text is not a settings file.
+    [[nodiscard]] static std::optional<Values> parse(std::string_view text);
+
     // Reads the file if there is one. A broken file is logged and counts as empty.
-    explicit Settings(std::string file);
+    explicit Settings(std::string path);
 
     [[nodiscard]] bool getBool(std::string_view key, bool fallback = false) const;
     [[nodiscard]] int getInt(std::string_view key, int fallback = 0) const;
@@ -27,7 +33,8 @@ public:
 
 private:
     std::string file;
-    std::map<std::string, std::string, std::less<>> values;
+    Values values;
+    bool unsaved = false;
 };
 
 } // namespace engine
