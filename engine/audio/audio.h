@@ -1,23 +1,27 @@
 // Sound effects and background music. Without a device everything works, in silence.
 #pragma once
 
+#include "engine/audio/loop.h"
+
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace engine {
 
 class Assets;
+class SongPlayer;
 
 // Never 0 and never reused, so stopping 0 or a finished effect is harmless.
 using EffectId = unsigned;
 
-enum class Loop : bool { No, Yes };
-
 class Audio {
 public:
     // `Simulated` opens no device: sounds last as long as they would, on the clock of `advance`.
-    enum class Output { Device, Simulated };
+    // `Recorded` mixes on that clock and hands the samples to `onRecorded`.
+    enum class Output { Device, Simulated, Recorded };
     enum class Kind { Effect, Music };
 
     Audio(Assets& assets, Output output);
@@ -44,8 +48,12 @@ public:
     [[nodiscard]] float musicVolume() const;
     [[nodiscard]] bool isMusicPlaying() const;
 
+    // For the hosts. It shares the device and the clock, and none of the calls above touches it.
+    [[nodiscard]] SongPlayer& song();
+
     // Hears of every sound that starts.
     std::function<void(Kind kind, std::string_view file, Loop loop)> onStart;
+    std::function<void(std::span<const std::int16_t> monoSamples)> onRecorded;
 
 private:
     struct State;

@@ -1,0 +1,151 @@
+// Keeps the effects and the music that are playing, and their volumes.
+#include "engine/audio/audio.h"
+
+#include "engine/audio/song_player.h"
+#include "engine/audio/sound_library.h"
+#include "engine/base/log.h"
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+namespace {
+
+std::unique_ptr<Speaker> openSpeaker(Audio::Output output) {
+    if (output == Audio::Output::Simulated) {
+        return nullptr;
+    }
+    auto speaker = output == Audio::Output::Device ? Speaker::openDevice() : Speaker::openRecorder();
+    if (!speaker) {
+        logWarning("There is no sound device: playing in silence");
+    }
+    return speaker;
+}
+
+} // namespace
+
+struct Audio::State {
+    State(Assets& assets, Output output)
+        : output(output), speaker(openSpeaker(output)), library(assets, speaker.get()), song(library) {}
+
+    Output output;
+    std::unique_ptr<Speaker> speaker;
+    SoundLibrary library;
+    SongPlayer song;
+    std::map<EffectId, Playback> effects;
+    std::optional<Playback> music;
+    EffectId lastId = 0;
+    float effectsVolume = 1;
+    float musicVolume = 1;
+};
+
+Audio::Audio(Assets& assets, Output output) : state(std::make_unique<State>(assets, output)) {}
+
+Audio::~Audio() = default;
+
+void Audio::advance(float seconds) {
+    if (state->output == Output::Recorded && state->speaker && onRecorded) {
+        onRecorded(state->speaker->record(seconds));
+    }
+    for (auto& [id, effect] : state->effects) {
+        effect.advance(seconds);
+    }
+    std::erase_if(state->effects, [](const auto& entry) { return entry.second.finished(); });
+    if (state->music) {
+        state->music->advance(seconds);
+    }
+    state->song.advance(seconds);
+}
+
+EffectId Audio::playEffect(std::string_view file, Loop loop) {
+    const EffectId id = ++state->lastId;
+    state->effects.emplace(id, state->library.start(file, state->effectsVolume, loop));
+    if (onStart) {
+        onStart(Kind::Effect, file, loop);
+    }
+    return id;
+}
+
+void Audio::stopEffect(EffectId id) {
+    state->effects.erase(id);
+}
+
+void Audio::stopAllEffects() {
+    state->effects.clear();
+}
+
+void Audio::pauseAllEffects() {
+    for (auto& [id, effect] : state->effects) {
+        effect.setPaused(true);
+    }
+}
+
+void Audio::resumeAllEffects() {
+    for (auto& [id, effect] : state->effects) {
+        effect.setPaused(false);
+    }
+}
+
+void Audio::setEffectsVolume(float volume) {
+    state->effectsVolume = std::clamp(volume, 0.0F, 1.0F);
+    for (auto& [id, effect] : state->effects) {
+        effect.setVolume(volume);
+    }
+}
+
+float Audio::effectsVolume() const {
+    return state->effectsVolume;
+}
+
+bool Audio::isPlaying(EffectId id) const {
+    return state->effects.contains(id);
+}
+
+int Audio::loopingEffectCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(state->effects, [](const auto& entry) { return entry.second.loops(); }));
+}
+
+void Audio::playMusic(std::string_view file, Loop loop) {
+    state->music = state->library.start(file, state->musicVolume, loop);
+    if (onStart) {
+        onStart(Kind::Music, file, loop);
+    }
+}
+
+void Audio::stopMusic() {
+    state->music.reset();
+}
+
+void Audio::pauseMusic() {
+    if (state->music) {
+        state->music->setPaused(true);
+    }
+}
+
+void Audio::resumeMusic() {
+    if (state->music) {
+        state->music->setPaused(false);
+    }
+}
+
+void Audio::setMusicVolume(float volume) {
+    state->musicVolume = std::clamp(volume, 0.0F, 1.0F);
+    if (state->music) {
+        state->music->setVolume(volume);
+    }
+}
+
+float Audio::musicVolume() const {
+    return state->musicVolume;
+}
+
+bool Audio::isMusicPlaying() const {
+    return state->music && !state->music->isPaused() && !state->music->finished();
+}
+
+SongPlayer& Audio::song() {
+    return state->song;
+}
+
+} // namespace engine

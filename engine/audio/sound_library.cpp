@@ -1,0 +1,44 @@
+// Opens sound files, and remembers their lengths so that a silent replay reads nothing.
+#include "engine/audio/sound_library.h"
+
+#include "engine/audio/mp3_decoder.h"
+#include "engine/io/assets.h"
+
+namespace engine {
+
+SoundLibrary::SoundLibrary(Assets& assets, Speaker* speaker) : assets(assets), speaker(speaker) {}
+
+Playback SoundLibrary::start(std::string_view file, float volume, Loop loop) {
+    if (const auto known = lengths.find(file); known != lengths.end()) {
+        if (speaker == nullptr) {
+            return {known->second, nullptr, volume, loop};
+        }
+        if (auto voice = speaker->replay(file, loop)) {
+            return {known->second, std::move(voice), volume, loop};
+        }
+    }
+    auto sound = open(file);
+    if (!sound) {
+        return {std::nullopt, nullptr, volume, loop};
+    }
+    const double length = sound->format().seconds();
+    lengths.emplace(file, length);
+    return {length, speaker != nullptr ? speaker->play(file, std::move(sound), loop) : nullptr, volume, loop};
+}
+
+std::unique_ptr<Mp3Decoder> SoundLibrary::open(std::string_view file) {
+    auto bytes = assets.read(file);
+    if (!bytes) {
+        return nullptr;
+    }
+    auto sound = Mp3Decoder::open(std::move(*bytes));
+    if (!sound) {
+        assets.reportBroken(file, "not an MP3 file");
+    } else if (sound->isCutShort()) {
+        assets.reportBroken(file, "cut short");
+        return nullptr;
+    }
+    return sound;
+}
+
+} // namespace engine
