@@ -1,0 +1,268 @@
+// Cuts an element out of its sheet, together with all it refers to.
+//
+// librsvg draws nothing for a broken reference, or for one into another folder, and reports success. So
+// references are followed here, and it only ever sees documents that are complete.
+#include "tools/bake/svg/elements.h"
+#include "tools/bake/svg/svg.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <map>
+
+namespace bake {
+namespace {
+
+struct Sheet {
+    Path file;
+    Drawing drawing;
+    std::multimap<std::string, pugi::xml_node> elements; // by id
+    std::vector<pugi::xml_node> styles;
+};
+
+struct Element {
+    const Sheet* sheet = nullptr;
+    pugi::xml_node node;
+};
+
+bool isArtboard(pugi::xml_node element) {
+    return isNamed(element, "svg") && isNamed(element.parent(), "svg") &&
+           element.parent().parent() == element.root();
+}
+
+class Shelf {
+public:
+    // The whole sheet if `id` is empty.
+    Result<Element> find(const Path& file, const std::string& id) {
+        const Path key = file.lexically_normal();
+        auto known = sheets.find(key.native());
+        if (known == sheets.end()) {
+            known = sheets.emplace(key.native(), load(key)).first;
+        }
+        if (!known->second) {
+            return known->second.failure();
+        }
+        const Sheet& sheet = *known->second;
+        if (id.empty()) {
+            return Element{&sheet, sheet.drawing.root()};
+        }
+        if (const std::size_t count = sheet.elements.count(id); count != 1) {
+            return Failure{key.string() + (count == 0 ? " has no id \"" : " has more than one id \"") + id +
+                           '"'};
+        }
+        return Element{&sheet, sheet.elements.find(id)->second};
+    }
+
+private:
+    static Result<Sheet> load(const Path& file) {
+        const Result<std::string> text = readFile(file);
+        if (!text) {
+            return text.failure();
+        }
+        Result<Drawing> drawing = Drawing::parse(*text);
+        if (!drawing) {
+            return Failure{file.string() + ", " + drawing.error()};
+        }
+        Sheet sheet{.file = file, .drawing = std::move(*drawing)};
+        forEachElement(sheet.drawing.root(), [&](pugi::xml_node element) {
+            if (const pugi::xml_attribute id = element.attribute("id")) {
+                sheet.elements.emplace(id.value(), element);
+            }
+            if (isNamed(element, "style")) {
+                sheet.styles.push_back(element);
+            }
+            if (isArtboard(element)) { // its place on the sheet means nothing to those who use it
+                element.remove_attribute("x");
+                element.remove_attribute("y");
+            }
+        });
+        return sheet;
+    }
+
+    std::map<std::string, Result<Sheet>> sheets;
+};
+
+// Where "file#id" or "#id" stands in an attribute's value.
+struct Span {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+std::optional<Span> findReference(pugi::xml_attribute attribute, std::string_view value, std::size_t from) {
+    if (const std::string_view name = attribute.name(); name == "href" || name == "xlink:href") {
+        return from == 0 && !value.starts_with("data:") ? std::optional(Span{0, value.size()}) : std::nullopt;
+    }
+    constexpr std::string_view opening = "url(";
+    const std::size_t url = value.find(opening, from);
+    const std::size_t start = url == value.npos ? url : value.find_first_not_of("'\" ", url + opening.size());
+    const std::size_t end = value.find_first_of("'\")", start);
+    return end == value.npos ? std::nullopt : std::optional(Span{start, end - start});
+}
+
+// Builds one drawing.
+class Extraction {
+public:
+    Extraction(Shelf& shelf, Element subject) : shelf(shelf), subject(subject) {
+        prefixes[subject.sheet] = "";
+    }
+
+    Result<Drawing> run() {
+        copySubject();
+        adopt(drawing.root(), subject);
+        pugi::xml_node definitions = drawing.root().append_child("defs");
+        if (subject.node != subject.sheet->drawing.root()) {
+            wantStyles(*subject.sheet);
+        }
+        while (!wanted.empty() && !error) {
+            const Element next = wanted.front();
+            wanted.pop_front();
+            if (!isCopied(next.node)) {
+                define(next, definitions);
+            }
+        }
+        if (error) {
+            return Failure{*error};
+        }
+        return std::move(drawing);
+    }
+
+private:
+    // The nearest <svg> becomes the root and keeps what it inherited; groups on the way keep their
+    // attributes.
+    void copySubject() {
+        std::vector<pugi::xml_node> way;
+        pugi::xml_node board = subject.node;
+        for (; board && !isNamed(board, "svg"); board = board.parent()) {
+            way.insert(way.begin(), board);
+        }
+        pugi::xml_node copy = drawing.root();
+        for (pugi::xml_node outer = board; outer; outer = outer.parent()) {
+            inherit(copy, outer, outer == board);
+        }
+        for (const pugi::xml_node step : way) {
+            copy = copy.append_child(step == subject.node ? step.name() : "g");
+            inherit(copy, step, true);
+        }
+        for (const pugi::xml_node child : subject.node.children()) {
+            copy.append_copy(child);
+        }
+    }
+
+    static void inherit(pugi::xml_node heir, pugi::xml_node from, bool everything) {
+        constexpr std::array<std::string_view, 7> notInherited{"id",     "x",       "y",        "width",
+                                                               "height", "viewBox", "transform"};
+        for (const pugi::xml_attribute attribute : from.attributes()) {
+            const bool inherited = everything || std::ranges::count(notInherited, attribute.name()) == 0;
+            if (inherited && !heir.attribute(attribute.name())) {
+                heir.append_copy(attribute);
+            }
+        }
+    }
+
+    [[nodiscard]] bool isCopied(pugi::xml_node node) const {
+        return node && (copies.contains(node) || isCopied(node.parent()));
+    }
+
+    void define(Element element, pugi::xml_node definitions) {
+        // Its parts that were copied earlier must go, or their ids would stand twice.
+        forEachElement(element.node, [&](pugi::xml_node part) {
+            if (const auto earlier = copies.find(part); earlier != copies.end()) {
+                definitions.remove_child(earlier->second);
+                copies.erase(earlier);
+            }
+        });
+        pugi::xml_node copy = definitions.append_copy(element.node);
+        if (isArtboard(element.node)) {
+            copy.set_name("symbol"); // so that a <use> can give it another width and height
+        }
+        adopt(copy, element);
+    }
+
+    // Gives the ids and references in a fresh copy the names that they have in this drawing.
+    void adopt(pugi::xml_node copy, Element original) {
+        copies[original.node] = copy;
+        const std::string& prefix = prefixOf(*original.sheet);
+        forEachElement(copy, [&](pugi::xml_node element) {
+            for (pugi::xml_attribute attribute : element.attributes()) {
+                if (attribute.name() == std::string_view("id")) {
+                    attribute.set_value((prefix + attribute.value()).c_str());
+                } else {
+                    followReferences(element, attribute, *original.sheet);
+                }
+            }
+        });
+    }
+
+    void followReferences(pugi::xml_node element, pugi::xml_attribute attribute, const Sheet& sheet) {
+        std::size_t from = 0;
+        while (const std::optional<Span> span = findReference(attribute, attribute.value(), from)) {
+            std::string value = attribute.value();
+            const std::string reference = value.substr(span->start, span->length);
+            const Result<Element> target = resolve(reference, sheet);
+            if (!target) {
+                error = "broken reference \"" + reference + "\" in " + sheet.file.string() + ": " +
+                        target.error();
+                return;
+            }
+            wanted.push_back(*target);
+            const std::string local = '#' + prefixOf(*target->sheet) + target->node.attribute("id").value();
+            attribute.set_value(value.replace(span->start, span->length, local).c_str());
+            from = span->start + local.size();
+            for (const char* side : {"width", "height"}) {
+                if (isArtboard(target->node) && !element.attribute(side)) {
+                    element.append_copy(target->node.attribute(side));
+                }
+            }
+        }
+    }
+
+    Result<Element> resolve(const std::string& reference, const Sheet& sheet) {
+        const std::size_t mark = reference.find('#');
+        if (mark == std::string::npos || mark + 1 == reference.size()) {
+            return Failure{"it names no id"};
+        }
+        const Path file = mark == 0 ? sheet.file : sheet.file.parent_path() / reference.substr(0, mark);
+        return shelf.find(file, reference.substr(mark + 1));
+    }
+
+    const std::string& prefixOf(const Sheet& sheet) {
+        if (!prefixes.contains(&sheet)) {
+            std::string prefix = sheet.file.stem().string() + ':';
+            while (std::ranges::any_of(prefixes, [&](const auto& taken) { return taken.second == prefix; })) {
+                prefix.insert(0, "_");
+            }
+            prefixes[&sheet] = prefix;
+            wantStyles(sheet);
+        }
+        return prefixes[&sheet];
+    }
+
+    void wantStyles(const Sheet& sheet) {
+        for (const pugi::xml_node style : sheet.styles) {
+            wanted.push_back({&sheet, style});
+        }
+    }
+
+    Shelf& shelf;
+    Element subject;
+    Drawing drawing;
+    std::map<const Sheet*, std::string> prefixes;
+    std::map<pugi::xml_node, pugi::xml_node> copies; // by the element on its sheet
+    std::deque<Element> wanted;
+    Error error;
+};
+
+} // namespace
+
+struct SvgLibrary::Sheets : Shelf {};
+
+SvgLibrary::SvgLibrary() : sheets(std::make_unique<Sheets>()) {}
+
+SvgLibrary::~SvgLibrary() = default;
+
+Result<Drawing> SvgLibrary::extract(const Path& file, const std::string& id) {
+    const Result<Element> subject = sheets->find(file, id);
+    return subject ? Extraction(*sheets, *subject).run() : subject.failure();
+}
+
+} // namespace bake
