@@ -36,6 +36,13 @@ std::optional<std::string> readFile(const std::string& path, std::size_t limit) 
     return bytes;
 }
 
+bool writeFile(const std::string& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), std::ssize(bytes));
+    file.close();
+    return file.good();
+}
+
 bool replaceFile(const std::string& path, std::string_view bytes) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);

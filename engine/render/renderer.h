@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "engine/render/bitmap.h"
 
 #include <functional>
 #include <memory>
@@ -11,11 +12,6 @@ namespace engine {
 
 class Canvas;
 
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-};
-
 class Renderer {
 public:
     using Paint = std::function<void(Canvas&)>;
@@ -23,6 +19,7 @@ public:
 
     // `needContext` runs before any GL call, so that a host can put off making a context. False means none.
     explicit Renderer(std::function<bool()> needContext);
+    // Makes no GL call: what it has made goes with the context.
     ~Renderer();
 
     // Stretches the design area over the framebuffer that the host has bound.

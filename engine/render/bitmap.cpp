@@ -1,0 +1,37 @@
+// Shrinks bitmaps.
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+namespace {
+
+// Sums two channels at a time, in the halves of a word.
+Pixel mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+    const auto meanOfPair = [&](int shift) {
+        constexpr std::uint32_t pair = 0x00FF00FF;
+        constexpr std::uint32_t rounding = 0x00020002;
+        const auto of = [shift](Pixel pixel) { return std::bit_cast<std::uint32_t>(pixel) >> shift & pair; };
+        return ((of(a) + of(b) + of(c) + of(d) + rounding) / 4 & pair) << shift;
+    };
+    return std::bit_cast<Pixel>(meanOfPair(0) | meanOfPair(8));
+}
+
+} // namespace
+
+Bitmap Bitmap::halved() const {
+    Bitmap half({(size.width + 1) / 2, (size.height + 1) / 2});
+    for (int y = 0; y < half.size.height; ++y) {
+        const Pixel* upper = row(2 * y);
+        const Pixel* lower = row(std::min(2 * y + 1, size.height - 1));
+        Pixel* out = half.row(y);
+        for (int left = 0; left < size.width; left += 2) {
+            const int right = std::min(left + 1, size.width - 1);
+            *out++ = mean(upper[left], upper[right], lower[left], lower[right]);
+        }
+    }
+    return half;
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+// The inside of a texture, for the code that makes or uploads one.
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
+
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    // Gives the pixels whenever the renderer needs them, or nothing if they turn out to be broken.
+    using Load = std::function<std::optional<Bitmap>()>;
+
+    Texture(PixelSize size, float density, Load load) : size(size), density(density), load(std::move(load)) {}
+
+    const PixelSize size;
+    // Pixels per unit.
+    const float density;
+    const Load load;
+};
+
+} // namespace engine
