@@ -13,7 +13,7 @@ namespace {
 struct Stage {
     std::string_view name;
     void (*plan)(Plan&);
-    std::string_view code;
+    std::string_view code; // none where the fingerprint is of the finished bytes
     bool draws = false;
 };
 
@@ -26,6 +26,8 @@ constexpr Stage stages[]{
     {.name = "characters", .plan = planCharacters, .code = rigCode, .draws = true},
 #endif
     {.name = "pictures", .plan = planPictures, .code = pictureCode, .draws = true},
+    {.name = "particles", .plan = planParticles},
+    {.name = "texts", .plan = planTexts},
 };
 
 void planStage(Plan& plan, const Stage& stage) {

@@ -1,7 +1,7 @@
 # Writes the header OUTPUT, with a hash of the code in each folder that shapes the pack's files.
 
 set(header "#pragma once\n")
-foreach(folder svg picture rig sound particles text)
+foreach(folder svg picture rig sound)
     file(GLOB_RECURSE files ${CMAKE_CURRENT_LIST_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/${folder}/*.h)
     set(hashes "")
     foreach(file ${files})
