@@ -19,8 +19,8 @@ using testing::HasSubstr;
 
 // Pictures are written as letters, with a slash between rows.
 const std::map<char, Pixel> palette{
-    {'R', {255, 0, 0, 255}},     {'G', {0, 255, 0, 255}}, {'B', {0, 0, 255, 255}},
-    {'W', {255, 255, 255, 255}}, {'.', {0, 0, 0, 255}},   {' ', {0, 0, 0, 0}},
+    {'R', {255, 0, 0, 255}},     {'G', {0, 255, 0, 255}},   {'B', {0, 0, 255, 255}},
+    {'W', {255, 255, 255, 255}}, {'.', {0, 0, 0, 255}},     {' ', {0, 0, 0, 0}},
     {'r', {128, 0, 0, 128}},     {'M', {255, 0, 255, 255}}, {'p', {128, 0, 127, 255}},
     {'g', {128, 128, 128, 255}},
 };
@@ -34,14 +34,15 @@ Bitmap bitmapOf(std::string rows) {
 }
 
 bool alike(Pixel a, Pixel b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <= 2;
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <=
+           2;
 }
 
 std::string lettersOf(const Bitmap& bitmap) {
     std::string rows;
     for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
-        const auto match =
-            std::ranges::find_if(palette, [&](const auto& entry) { return alike(entry.second, bitmap.pixels[i]); });
+        const auto match = std::ranges::find_if(
+            palette, [&](const auto& entry) { return alike(entry.second, bitmap.pixels[i]); });
         rows += i > 0 && i % bitmap.size.width == 0 ? "/" : "";
         rows += match != palette.end() ? match->first : '?';
     }
@@ -83,7 +84,8 @@ protected:
         Bitmap bitmap(size);
         for (int y = 0; y < size.height; ++y) {
             const int start = (largest.height - size.height + y) * largest.width;
-            std::memcpy(static_cast<void*>(bitmap.row(y)), &bytes[start * sizeof(Pixel)], size.width * sizeof(Pixel));
+            std::memcpy(static_cast<void*>(bitmap.row(y)), &bytes[start * sizeof(Pixel)],
+                        size.width * sizeof(Pixel));
         }
         return bitmap;
     }
@@ -98,6 +100,16 @@ protected:
     Renderer renderer{[] { return true; }};
     int pictureCount = 0;
 };
+
+// The other tests write their own files, and would not notice if neither direction converted.
+TEST(Png, StraightAlphaIsPremultipliedOnReading) {
+    const std::string halfClearRed =
+        "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
+        "\x08\x06\x00\x00\x00\x1F\x15\xC4\x89\x00\x00\x00\x0D\x49\x44\x41\x54\x78\x9C\x63\xF8\xCF\xC0\xD0"
+        "\x00\x00\x04\x81\x01\x80\x2C\x55\xCE\xB0\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"s;
+    std::string error;
+    EXPECT_EQ(lettersOf(decodePng(halfClearRed, error).value()), "r");
+}
 
 TEST_F(Rendering, PlacesFlipsCropsAndTints) {
     struct Case {
@@ -133,7 +145,8 @@ TEST_F(Rendering, BlendsOverWhatIsBehind) {
         }));
     };
     EXPECT_EQ(overBlue([&](Canvas& canvas) { canvas.drawPicture(*sheer, {.a = 2}, {}); }), "pp");
-    EXPECT_EQ(overBlue([&](Canvas& canvas) { canvas.drawPicture(*solid, {.a = 2}, {.color = {.a = 128}}); }), "pp");
+    EXPECT_EQ(overBlue([&](Canvas& canvas) { canvas.drawPicture(*solid, {.a = 2}, {.color = {.a = 128}}); }),
+              "pp");
     EXPECT_EQ(overBlue([&](Canvas& canvas) { canvas.drawPicture(*solid, {}, {}); }), "RB");
     EXPECT_EQ(overBlue([&](Canvas& canvas) { canvas.drawPicture(*solid, {.a = 2}, {}); }), "RR");
     EXPECT_EQ(overBlue([&](Canvas& canvas) {
@@ -165,9 +178,11 @@ TEST_F(Rendering, TrimmingClearPartsLosesNothing) {
     const auto texture = std::make_shared<Texture>(specks.size, 1.0F, [&] { return specks; });
     for (const float scale : {2.5F, 1.0F, 0.4F}) {
         const Transform place{.a = scale, .d = scale, .tx = 0.3F, .ty = 0.3F};
-        const Bitmap trimmed = frame(largest, [&](Canvas& canvas) { canvas.drawPicture(*texture, place, {}); });
-        const Bitmap whole = frame(
-            largest, [&](Canvas& canvas) { canvas.drawQuad(*texture, quadOver(place.apply({0, 0, 101, 99}))); });
+        const Bitmap trimmed =
+            frame(largest, [&](Canvas& canvas) { canvas.drawPicture(*texture, place, {}); });
+        const Bitmap whole = frame(largest, [&](Canvas& canvas) {
+            canvas.drawQuad(*texture, quadOver(place.apply({0, 0, 101, 99})));
+        });
         EXPECT_TRUE(std::ranges::any_of(whole.pixels, [](Pixel pixel) { return pixel.r > 10; })) << scale;
         EXPECT_TRUE(std::ranges::equal(trimmed.pixels, whole.pixels, alike)) << scale;
     }
