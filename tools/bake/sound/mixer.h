@@ -1,0 +1,11 @@
+// Turns a recipe into sound.
+#pragma once
+
+#include "tools/bake/sound/recipe.h"
+
+namespace bake {
+
+// The same recipe always gives the same samples. They are not yet levelled.
+Result<Clip> mixRecipe(const Recipe& recipe);
+
+} // namespace bake

@@ -1,0 +1,10 @@
+// The narrator's lines, from scripts: one output a line, with its shipped name and its words.
+#pragma once
+
+#include "tools/bake/core/job.h"
+
+namespace bake {
+
+void planVoices(Plan& plan, const Path& script);
+
+} // namespace bake
