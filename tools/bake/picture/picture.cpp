@@ -70,7 +70,7 @@ Error addSwaps(Picture& picture, const std::string& list) {
         if (colours.size() != 2) {
             return "swap must look like #aaaaaa:#bbbbbb";
         }
-        picture.swaps.emplace_back(colours[0], colours[1]);
+        picture.changes.swaps.emplace_back(colours[0], colours[1]);
     }
     return {};
 }
@@ -93,7 +93,7 @@ Error applyOption(Picture& picture, const std::string& key, const std::string& v
     } else if (key == "swap") {
         return addSwaps(picture, value);
     } else if (const std::size_t dot = key.rfind('.'); dot != std::string::npos) {
-        picture.overrides.push_back({key.substr(0, dot), key.substr(dot + 1), value});
+        picture.changes.overrides.push_back({key.substr(0, dot), key.substr(dot + 1), value});
     } else if (key != "frames") {
         return "unknown option \"" + (key.empty() ? value : key) + '"';
     }

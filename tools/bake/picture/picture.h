@@ -2,14 +2,9 @@
 #pragma once
 
 #include "tools/bake/core/manifest.h"
+#include "tools/bake/svg/svg.h"
 
 namespace bake {
-
-struct Override {
-    std::string id;
-    std::string attribute;
-    std::string value;
-};
 
 struct Picture {
     std::string name;
@@ -18,8 +13,7 @@ struct Picture {
     double height = 0;
     double density = 1;
     bool flipped = false;
-    std::vector<Override> overrides;
-    std::vector<std::pair<std::string, std::string>> swaps;
+    Changes changes;
 };
 
 // One picture, or one for each frame.

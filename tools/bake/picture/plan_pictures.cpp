@@ -36,15 +36,7 @@ void mirror(Image& image) {
     }
 }
 
-Result<Image> draw(const Picture& picture, Drawing drawing) {
-    if (Error error = drawing.recolour(picture.swaps)) {
-        return Failure{*error};
-    }
-    for (const Override& change : picture.overrides) {
-        if (Error error = drawing.set(change.id, change.attribute, change.value)) {
-            return Failure{*error};
-        }
-    }
+Result<Image> draw(const Picture& picture, const Drawing& drawing) {
     const Region size = picture.width > 0 ? Region{0, 0, picture.width, picture.height} : drawing.page();
     const int width = pixelsFor(size.width, picture.density);
     const int height = pixelsFor(size.height, picture.density);
@@ -78,7 +70,7 @@ Error planLine(Plan& plan, SvgLibrary& library, const Line& line) {
     const Path sheet = Path(line.file).replace_extension(".svg");
     for (const Picture& picture : *pictures) {
         Result<Drawing> artboard =
-            picture.artboard.empty() ? Drawing{} : library.extract(sheet, picture.artboard);
+            picture.artboard.empty() ? Drawing{} : library.extract(sheet, picture.artboard, picture.changes);
         if (!artboard) {
             return artboard.error();
         }

@@ -47,9 +47,6 @@ Error Drawing::set(std::string_view id, const std::string& attribute, const std:
         element.text().set(value.c_str());
         return {};
     }
-    if (attribute == "href" && value.starts_with('#') && !find(value.substr(1))) {
-        return "the drawing does not hold " + value + "; put it in the artboard's own <defs>";
-    }
     setAttribute(element, attribute.c_str(), value);
     return {};
 }

@@ -71,10 +71,6 @@ private:
             if (isNamed(element, "style")) {
                 sheet.styles.push_back(element);
             }
-            if (isArtboard(element)) { // its place on the sheet means nothing to those who use it
-                element.remove_attribute("x");
-                element.remove_attribute("y");
-            }
         });
         return sheet;
     }
@@ -106,12 +102,15 @@ public:
         prefixes[subject.sheet] = "";
     }
 
-    Result<Drawing> run() {
+    Result<Drawing> run(Changes changes) {
         copySubject();
         adopt(drawing.root(), subject);
         pugi::xml_node definitions = drawing.root().append_child("defs");
         if (subject.node != subject.sheet->drawing.root()) {
             wantStyles(*subject.sheet);
+        }
+        for (Override& change : changes.overrides) {
+            followReferences(change);
         }
         while (!wanted.empty() && !error) {
             const Element next = wanted.front();
@@ -120,13 +119,21 @@ public:
                 define(next, definitions);
             }
         }
-        if (error) {
-            return Failure{*error};
+        if (const Error failure = error ? error : apply(changes)) {
+            return Failure{*failure};
         }
         return std::move(drawing);
     }
 
 private:
+    Error apply(const Changes& changes) {
+        Error failure = changes.swaps.empty() ? Error{} : drawing.recolour(changes.swaps);
+        for (const Override& change : changes.overrides) {
+            failure = failure ? failure : drawing.set(change.id, change.attribute, change.value);
+        }
+        return failure;
+    }
+
     // The nearest <svg> becomes the root and keeps what it inherited; groups on the way keep their
     // attributes.
     void copySubject() {
@@ -139,6 +146,8 @@ private:
         for (pugi::xml_node outer = board; outer; outer = outer.parent()) {
             inherit(copy, outer, outer == board);
         }
+        copy.remove_attribute("x");
+        copy.remove_attribute("y");
         for (const pugi::xml_node step : way) {
             copy = copy.append_child(step == subject.node ? step.name() : "g");
             inherit(copy, step, true);
@@ -173,7 +182,10 @@ private:
         });
         pugi::xml_node copy = definitions.append_copy(element.node);
         if (isArtboard(element.node)) {
-            copy.set_name("symbol"); // so that a <use> can give it another width and height
+            // Only a <use> says where it goes and how large it is.
+            copy.set_name("symbol");
+            copy.remove_attribute("x");
+            copy.remove_attribute("y");
         }
         adopt(copy, element);
     }
@@ -214,6 +226,15 @@ private:
                 }
             }
         }
+    }
+
+    // A new value may refer to something that the drawing did not use before.
+    void followReferences(Override& change) {
+        pugi::xml_document scrap;
+        const pugi::xml_node element = scrap.append_child("use");
+        setAttribute(element, change.attribute.c_str(), change.value);
+        followReferences(element, element.first_attribute(), *subject.sheet);
+        change.value = element.first_attribute().value();
     }
 
     Result<Element> resolve(const std::string& reference, const Sheet& sheet) {
@@ -260,9 +281,9 @@ SvgLibrary::SvgLibrary() : sheets(std::make_unique<Sheets>()) {}
 
 SvgLibrary::~SvgLibrary() = default;
 
-Result<Drawing> SvgLibrary::extract(const Path& file, const std::string& id) {
+Result<Drawing> SvgLibrary::extract(const Path& file, const std::string& id, const Changes& changes) {
     const Result<Element> subject = sheets->find(file, id);
-    return subject ? Extraction(*sheets, *subject).run() : subject.failure();
+    return subject ? Extraction(*sheets, *subject).run(changes) : subject.failure();
 }
 
 } // namespace bake

@@ -61,6 +61,18 @@ private:
     std::unique_ptr<pugi::xml_document> document;
 };
 
+struct Override {
+    std::string id;
+    std::string attribute;
+    std::string value; // a reference in it is read as if it stood in the file
+};
+
+// What makes one variant of a drawing. Colours are swapped first.
+struct Changes {
+    std::vector<std::pair<std::string, std::string>> swaps;
+    std::vector<Override> overrides;
+};
+
 // Reads each SVG file once. Not for use on several threads: extract while planning, render in the job.
 class SvgLibrary {
 public:
@@ -70,7 +82,7 @@ public:
     // The element `id` of `file` (the whole file if `id` is empty) with everything it refers to, in this file
     // or others. A nested <svg> becomes the root. Ids from other files gain that file's name: "trees:leaf";
     // Drawing::set and find also take the plain id where it is unambiguous. Fails on a broken reference.
-    Result<Drawing> extract(const Path& file, const std::string& id = {});
+    Result<Drawing> extract(const Path& file, const std::string& id = {}, const Changes& changes = {});
 
 private:
     struct Sheets;
