@@ -89,8 +89,9 @@ Rect findBounds(const Bitmap& bitmap, std::span<const Rect> patches) {
 
 Coverage surveyCoverage(const Bitmap& bitmap) {
     std::vector<Rect> patches = findPatches(bitmap);
+    const Rect bounds = findBounds(bitmap, patches);
     return {.opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; }),
-            .bounds = findBounds(bitmap, patches),
+            .bounds = bounds,
             .patches = std::move(patches)};
 }
 
