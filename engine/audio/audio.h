@@ -1,7 +1,7 @@
 // Sound effects and background music. Without a device everything works, in silence.
 #pragma once
 
-#include "engine/audio/loop.h"
+#include "engine/base/loop.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 // One playing of a sound. It keeps time whether or not anything can be heard.
 #pragma once
 
-#include "engine/audio/loop.h"
 #include "engine/audio/speaker.h"
+#include "engine/base/loop.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 // The sound device and the voices that sound on it.
 #pragma once
 
-#include "engine/audio/loop.h"
+#include "engine/base/loop.h"
 
 #include <cstdint>
 #include <memory>

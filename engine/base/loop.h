@@ -1,4 +1,4 @@
-// Whether a sound starts again when it ends.
+// Whether a sound or a clip starts over when it ends.
 #pragma once
 
 namespace engine {

@@ -1,0 +1,209 @@
+// The route table: the one file that names every scene.
+#include "game/app/routes.h"
+
+#include "engine/scene/director.h"
+#include "game/app/globals.h"
+#include "game/ui/round_fade.h"
+#include "game/ui/splash_screen.h"
+
+namespace pasture::routes {
+namespace {
+
+using Builder = SceneRef (*)();
+
+// A scene, and the global that tells it which animal to show.
+struct Variant {
+    Builder build = nullptr;
+    int* selector = nullptr;
+    int animal = 0;
+};
+
+struct ActivityRoute {
+    Variant first;
+    Variant second;
+    // Notes which of the two is running.
+    int* record = nullptr;
+};
+
+constexpr std::array<Builder, hubCount> hubs{};
+constexpr Builder titleScene = nullptr;
+constexpr Builder rhymeScene = nullptr;
+
+// Replace each nullptr by the class's ::scene as it is built.
+constexpr Builder horseriding = nullptr;
+
+constexpr Builder feeding = nullptr;
+
+constexpr Builder fire = nullptr;
+
+constexpr Builder tent = nullptr;
+
+constexpr Builder race = nullptr;
+
+constexpr Builder field = nullptr;
+
+constexpr Builder fishing = nullptr;
+
+constexpr Builder cleaning = nullptr;
+
+constexpr Builder shearing = nullptr;
+
+constexpr Builder eggs = nullptr;
+
+constexpr Builder apples = nullptr;
+
+constexpr Builder sheepDoctor = nullptr;
+constexpr Builder injuredPig = nullptr;
+constexpr Builder roosterDoctor = nullptr;
+constexpr Builder donkeyDoctor = nullptr;
+constexpr Builder henDoctor = nullptr;
+constexpr Builder cowDoctor = nullptr;
+constexpr Builder pigCare = nullptr;
+constexpr Builder catDoctor = nullptr;
+constexpr Builder rabbitDoctor = nullptr;
+constexpr Builder ostrichDoctor = nullptr;
+
+constexpr Builder catBath = nullptr;
+constexpr Builder henBath = nullptr;
+constexpr Builder cowBath = nullptr;
+constexpr Builder puppyBath = nullptr;
+constexpr Builder pigBath = nullptr;
+constexpr Builder donkeyBath = nullptr;
+
+constexpr Variant feed(int view) {
+    return {feeding, &FoodViewNumber, view};
+}
+
+constexpr std::array<ActivityRoute, activityCount> activities{{
+    /*  1 */ {{horseriding}},
+    /*  2 */ {{sheepDoctor}},
+    /*  3 */ {{race}},
+    /*  4 */ {{field}},
+    /*  5 */ {{fishing}},
+    /*  6 */ {{fire}},
+    /*  7 */ {{tent}},
+    /*  8 */ {{catBath, &WhichCharacter, 1}},
+    /*  9 */ {{cleaning}},
+    /* 10 */ {{shearing}},
+    /* 11 */ {{injuredPig}},
+    /* 12 */ {{henBath, &bathviewCharacter, 2}},
+    /* 13 */ {{roosterDoctor}, {eggs}, &runTemp13},
+    /* 14 */ {{henBath, &bathviewCharacter, 1}},
+    /* 15 */ {{donkeyDoctor}},
+    /* 16 */ {feed(3)},
+    /* 17 */ {feed(1)},
+    /* 18 */ {feed(2), {catBath, &WhichCharacter, 2}, &runTemp18},
+    /* 19 */ {{henDoctor}},
+    /* 20 */ {feed(8), {cowBath, &bathview2character, 2}, &runTemp20},
+    /* 21 */ {{cowDoctor}, {cowBath, &bathview2character, 1}, &runTemp21},
+    /* 22 */ {{puppyBath}, feed(4), &runTemp22},
+    /* 23 */ {{pigCare}, {pigBath}, &runTemp23},
+    /* 24 */ {{donkeyBath}, feed(7), &runTemp24},
+    /* 25 */ {{catDoctor}, feed(5), &runTemp25},
+    /* 26 */ {{rabbitDoctor}, feed(6), &runTemp26},
+    /* 27 */ {{apples}},
+    /* 28 */ {{ostrichDoctor}},
+}};
+
+constexpr std::array<int, hubCount> lastOfChapter{7, 18, 28};
+
+int chapterOf(int activityNumber) {
+    int chapter = 1;
+    while (activityNumber > lastOfChapter[chapter - 1]) {
+        ++chapter;
+    }
+    return chapter;
+}
+
+const Variant& chooseVariant(const ActivityRoute& route, Alternative wanted) {
+    if (route.record == nullptr) {
+        return route.first;
+    }
+    const bool first = wanted == Alternative::Random ? dice().next() % 2 == 1 : wanted == Alternative::First;
+    *route.record = first ? 2 : 1;
+    return first ? route.first : route.second;
+}
+
+SceneRef built(Builder builder) {
+    if (builder == nullptr) {
+        logWarning("That scene is not built yet");
+        return nullptr;
+    }
+    return builder();
+}
+
+SceneRef buildActivity(int number, Alternative wanted) {
+    const Variant& variant = chooseVariant(activities[number - 1], wanted);
+    if (variant.selector != nullptr) {
+        *variant.selector = variant.animal;
+    }
+    RunningPhase = number;
+    Running_Level = chapterOf(number);
+    // A popup can open while its scene is on the way out; its flag must not reach the next one.
+    clearPopupFlags();
+    return built(variant.build);
+}
+
+bool exists(Destination destination) {
+    switch (destination.kind) {
+    case Destination::Kind::Hub:
+        return destination.number >= 1 && destination.number <= hubCount;
+    case Destination::Kind::Activity:
+        return destination.number >= 1 && destination.number <= activityCount &&
+               (destination.alternative != Alternative::Second || hasTwoScenes(destination.number));
+    default:
+        return true;
+    }
+}
+
+SceneRef build(Destination destination) {
+    switch (destination.kind) {
+    case Destination::Kind::Splash:
+        return SplashScreen::scene();
+    case Destination::Kind::Title:
+        return built(titleScene);
+    case Destination::Kind::Hub:
+        return built(hubs[destination.number - 1]);
+    case Destination::Kind::Activity:
+        return buildActivity(destination.number, destination.alternative);
+    case Destination::Kind::Rhyme:
+        break;
+    }
+    return built(rhymeScene);
+}
+
+bool mayLeaveFor(Destination destination) {
+    return exists(destination) && !director().isChangingScene();
+}
+
+} // namespace
+
+bool hasTwoScenes(int activityNumber) {
+    return activityNumber >= 1 && activityNumber <= activityCount &&
+           activities[activityNumber - 1].record != nullptr;
+}
+
+void fadeTo(Destination destination) {
+    if (const SceneRef scene = mayLeaveFor(destination) ? build(destination) : nullptr) {
+        director().replaceScene(CCTransitionRoundFade::create(1.0F, scene));
+    }
+}
+
+void cutTo(Destination destination) {
+    if (const SceneRef scene = mayLeaveFor(destination) ? build(destination) : nullptr) {
+        director().replaceScene(scene);
+    }
+}
+
+bool jumpTo(Destination destination) {
+    if (!exists(destination)) {
+        return false;
+    }
+    director().endScenes();
+    audio().stopAllEffects();
+    const SceneRef scene = build(destination);
+    director().showNow(scene ? scene : make<Scene>());
+    return scene != nullptr;
+}
+
+} // namespace pasture::routes

@@ -1,0 +1,30 @@
+// The services that activities share.
+#include "game/ui/activity.h"
+
+namespace pasture {
+
+void Activity::addPanel(int z) {
+    panel = &add(SettingPanel::create(*this), z);
+}
+
+void Activity::addHintLayer(int z) {
+    hintLayer = &add(HintAnimation::create(), z);
+}
+
+void Activity::addParticleLayer(int z) {
+    particleLayer = &add(ParticleSetup::create(), z);
+}
+
+EffectId Activity::playLoop(std::string_view file) {
+    std::erase_if(loops, [](EffectId id) { return !audio().isPlaying(id); });
+    return loops.emplace_back(audio().playEffect(file, Loop::Yes));
+}
+
+// An activity runs on through the fade, so it can start a loop after the next scene has silenced everything.
+void Activity::onExit() {
+    for (const EffectId id : loops) {
+        audio().stopEffect(id);
+    }
+}
+
+} // namespace pasture
