@@ -23,7 +23,7 @@ std::string_view textOf(const Json& value) {
     return {value.GetString(), value.GetStringLength()};
 }
 
-std::string quoted(std::string_view name) {
+std::string inQuotes(std::string_view name) {
     return '"' + std::string(name) + '"';
 }
 
@@ -57,7 +57,7 @@ std::string measurePages(Atlas& atlas, const PageMeasure& measure) {
         const Size page = atlas.pages[region.page].size;
         const Size size = sizeOnPage(region);
         if (region.corner.x + size.width > page.width || region.corner.y + size.height > page.height) {
-            return "region " + quoted(region.name) + " lies outside its page";
+            return "region " + inQuotes(region.name) + " lies outside its page";
         }
     }
     return {};
@@ -89,7 +89,7 @@ private:
 
     bool require(bool condition, std::string_view what, std::string_view name = {}) {
         if (!condition && fault.empty()) {
-            fault = std::string(what) + (name.empty() ? "" : ' ' + quoted(name));
+            fault = std::string(what) + (name.empty() ? "" : ' ' + inQuotes(name));
         }
         return condition;
     }

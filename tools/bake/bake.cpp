@@ -22,9 +22,7 @@ constexpr Stage stages[]{
 #ifdef BAKE_SOUND
     {.name = "sounds", .plan = planSounds, .code = soundCode},
 #endif
-#ifdef BAKE_RIG
     {.name = "characters", .plan = planCharacters, .code = rigCode, .draws = true},
-#endif
     {.name = "pictures", .plan = planPictures, .code = pictureCode, .draws = true},
     {.name = "particles", .plan = planParticles},
     {.name = "texts", .plan = planTexts},

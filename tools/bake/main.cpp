@@ -14,13 +14,15 @@ constexpr const char* usage = R"(usage: pasture-bake [options]
   --output DIR           the pack (build/assets)
   --only WHAT            pictures, characters, sounds, particles, texts, or how some sources' paths begin
   --sheet WHAT FILE.png  bake only that, and put its pictures on one page
-  --strip NAME FILE.png  bake the characters, and draw the clips of one as film strips
+  --strip NAME FILE.png [CLIP...]
+                         bake the characters, and draw the clips of one as film strips
 )";
 
 struct Options {
     bake::Request request{.content = "content", .output = "build/assets"};
     bake::Path sheet;
     std::string character;
+    std::vector<std::string> clips;
     bake::Path film;
 };
 
@@ -42,6 +44,9 @@ std::optional<Options> parseOptions(std::span<char*> words) {
             options.request.only = "characters";
             options.character = words[1];
             options.film = words[used++];
+            while (used < words.size() && !std::string_view(words[used]).starts_with("--")) {
+                options.clips.emplace_back(words[used++]);
+            }
         } else {
             return std::nullopt;
         }
@@ -63,12 +68,9 @@ void showProgress(std::size_t done, std::size_t total) {
 
 bake::Error drawPage(const Options& options, const bake::Outcome& outcome) {
     const bake::Request& request = options.request;
-#ifdef BAKE_RIG
     if (!options.film.empty()) {
-        return bake::drawFilmStrips({.content = request.content, .output = request.output}, options.character,
-                                    options.film);
+        return bake::drawFilmStrips(request.output, options.character, options.clips, options.film);
     }
-#endif
     if (!options.sheet.empty()) {
         return bake::drawContactSheet(request.output, outcome.outputs, options.sheet);
     }
