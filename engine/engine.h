@@ -8,6 +8,7 @@
 #include "engine/io/assets.h"
 #include "engine/io/settings.h"
 #include "engine/net/http_client.h"
+#include "engine/particles/definition.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
@@ -59,6 +60,7 @@ public:
     Renderer renderer;
     TextureCache textures;
     SkeletonCache skeletons;
+    ParticleLibrary particles{assets};
     Fonts fonts;
     Audio audio;
     HttpClient http;

@@ -3,6 +3,7 @@
 
 #include "engine/base/geometry.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,10 +70,13 @@ public:
 
     // A missing or broken file is reported, and gives a definition that emits nothing and ends at once.
     [[nodiscard]] const ParticleDefinition& get(std::string_view name);
+    // Different for every emitter, and the same in every run.
+    [[nodiscard]] std::uint32_t nextSeed() { return ++emitterCount; }
 
 private:
     Assets& assets;
     std::map<std::string, ParticleDefinition, std::less<>> definitions;
+    std::uint32_t emitterCount = 0;
 };
 
 } // namespace engine
