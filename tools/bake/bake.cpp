@@ -19,9 +19,7 @@ struct Stage {
 
 // The slowest jobs come first, so that no core is left with one at the end.
 constexpr Stage stages[]{
-#ifdef BAKE_SOUND
     {.name = "sounds", .plan = planSounds, .code = soundCode},
-#endif
     {.name = "characters", .plan = planCharacters, .code = rigCode, .draws = true},
     {.name = "pictures", .plan = planPictures, .code = pictureCode, .draws = true},
     {.name = "particles", .plan = planParticles},
