@@ -125,7 +125,8 @@ Result<Cut> cutPart(const Drawing& drawing, pugi::xml_node group, const Rig& rig
                      .hidden = isHidden(group),
                      .shownWith = wordsOf(group.attribute("data-with").value())},
             .parent = group.attribute("data-parent").as_string("root")};
-    if (const std::vector<std::string> pivot = wordsOf(group.attribute("data-pivot").value()); !pivot.empty()) {
+    if (const std::vector<std::string> pivot = wordsOf(group.attribute("data-pivot").value());
+        !pivot.empty()) {
         const std::optional<float> x = parseNumber(pivot.front());
         const std::optional<float> y = parseNumber(pivot.back());
         if (pivot.size() != 2 || !x || !y) {
@@ -146,11 +147,15 @@ Error joinParts(const std::vector<Cut>& cuts, Puppet& puppet) {
     puppet.parentsFirst = {Puppet::ground};
     for (std::size_t next = 0; next < puppet.parentsFirst.size(); ++next) {
         const std::size_t parent = puppet.parentsFirst[next];
+        if (puppet.parts[parent].locator) {
+            continue; // it may bear the name of a part, and carries nothing
+        }
         for (std::size_t index = 0; index < cuts.size(); ++index) {
             if (!joined[index] && cuts[index].parent == puppet.parts[parent].id) {
                 Part& part = puppet.parts[index];
                 part.parent = parent;
-                part.pivot = cuts[index].pivot.value_or(part.height > 0 ? part.pivot : puppet.parts[parent].pivot);
+                part.pivot =
+                    cuts[index].pivot.value_or(part.height > 0 ? part.pivot : puppet.parts[parent].pivot);
                 joined[index] = true;
                 puppet.parentsFirst.push_back(index);
             }
