@@ -1,5 +1,8 @@
 // Particle files, and the births, flight and deaths of particles.
-#include "engine/particles/emitter.h"
+#include "engine/engine.h"
+#include "engine/render/canvas.h"
+#include "engine/render/png.h"
+#include "engine/scene/particles.h"
 #include "tests/engine/scratch_pack.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +99,70 @@ TEST(Emitter, ABadFileIsLoggedAndEmitsNothing) {
         EXPECT_TRUE(emitter.isFinished()) << name;
         EXPECT_THAT(pack.takeWarnings(), ElementsAre(HasSubstr(name)));
     }
+}
+
+struct QuadRecorder : Canvas {
+    void drawPicture(Texture&, const Transform&, const PictureStyle&) override {}
+    void drawQuad(Texture&, const Quad& quad) override { quads.push_back(quad); }
+
+    std::vector<Quad> quads;
+};
+
+class ParticleNode : public testing::Test {
+protected:
+    ParticleNode() {
+        pack.write("dot.png", encodePng(Bitmap({1, 1})).value());
+        pack.write("puff.plist", particleFile({{"maxParticles", "90"},
+                                               {"particleLifespan", "1"},
+                                               {"duration", "0.5"},
+                                               {"speed", "60"},
+                                               {"startParticleSize", "4"},
+                                               {"blendFuncDestination", "1"}}));
+        engine.director.showNow(scene);
+    }
+
+    void tick(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.tick();
+        }
+    }
+
+    ScratchPack pack;
+    Engine engine{{.assetFolder = pack.folder, .dataFolder = pack.folder}};
+    SceneRef scene = make<Scene>();
+};
+
+TEST_F(ParticleNode, TheLivingStayBehindAndTakeTheNodesScale) {
+    Node& cart = scene->add(make<Node>());
+    Particles& puff = cart.add(make<Particles>("puff.plist"));
+    puff.setPosition({100, 50});
+    puff.setScale({-2, 0.5F});
+    tick(1);
+    puff.setPosition({300, 200});
+    cart.setPosition({0, 7});
+    tick(10);
+
+    QuadRecorder canvas;
+    engine.director.draw(canvas);
+    ASSERT_FALSE(canvas.quads.empty());
+    const Vec2 oldestTopLeft = canvas.quads.front().corners[0];
+    EXPECT_NEAR(oldestTopLeft.x, 100 - 2 * (10 - 2), 0.01);
+    EXPECT_NEAR(oldestTopLeft.y, 50 + 7 + 1, 0.01);
+    EXPECT_NEAR(canvas.quads.back().corners[0].x, 304, 0.01);
+    EXPECT_EQ(canvas.quads.back().blend, Blend::Additive);
+}
+
+TEST_F(ParticleNode, LeavesWhenFinishedOnlyIfAskedAndChangesOnlyItsOwnDefinition) {
+    Particles& endless = scene->add(make<Particles>("puff.plist"));
+    endless.definition().duration = ParticleDefinition::endless;
+    endless.removeWhenFinished();
+    scene->add(make<Particles>("puff.plist")).removeWhenFinished();
+    const Particles& kept = scene->add(make<Particles>("puff.plist"));
+    tick(60);
+    EXPECT_EQ(scene->children().size(), 3U);
+    tick(40);
+    EXPECT_EQ(scene->children().size(), 2U);
+    EXPECT_TRUE(kept.isFinished());
 }
 
 } // namespace
