@@ -15,13 +15,13 @@ constexpr double scatteredDecibels = 6;
 
 constexpr double closingFadeSeconds = 0.12;
 
-std::string scoreOfNotes(const Layer& layer) {
+std::string scoreOfNotes(const RecipeLayer& layer) {
     return "X:1\nM:none\nL:1/8\nQ:1/8=" + std::to_string(std::lround(60 / layer.step)) +
            "\nK:C\n%%MIDI program " + std::to_string(std::lround(layer.instrument)) + '\n' + layer.music +
            '\n';
 }
 
-Result<Clip> singPhrase(const Layer& layer) {
+Result<Clip> singPhrase(const RecipeLayer& layer) {
     const Result<Melody> melody = parseMelody(layer.music);
     if (!melody) {
         return melody.failure();
@@ -29,7 +29,7 @@ Result<Clip> singPhrase(const Layer& layer) {
     return sing({{layer.words, melody->timed(0, layer.step)}});
 }
 
-Result<Clip> soundOf(const Layer& layer, const Song& song, Dice& dice) {
+Result<Clip> soundOf(const RecipeLayer& layer, const Song& song, Dice& dice) {
     switch (layer.kind) {
     case LayerKind::Tone:
         return synthesiseTone(layer.patch);
@@ -68,7 +68,7 @@ void place(Clip& mix, const Clip& sound, const Placement& placement, const std::
     }
 }
 
-Error addLayer(Clip& mix, const Layer& layer, const Song& song, Dice& dice) {
+Error addLayer(Clip& mix, const RecipeLayer& layer, const Song& song, Dice& dice) {
     Result<Clip> sound = soundOf(layer, song, dice);
     if (!sound) {
         return sound.error();

@@ -79,7 +79,7 @@ bool isSynthesised(LayerKind kind) {
     return kind == LayerKind::Tone || kind == LayerKind::Noise || kind == LayerKind::Throat;
 }
 
-std::vector<Option> optionsOf(Layer& layer) {
+std::vector<Option> optionsOf(RecipeLayer& layer) {
     Placement& placement = layer.placement;
     Patch& patch = layer.patch;
     std::vector<Option> options{
@@ -116,12 +116,12 @@ std::vector<Option> optionsOf(Layer& layer) {
     return options;
 }
 
-Result<Layer> parseLayer(const Line& line) {
+Result<RecipeLayer> parseLayer(const Line& line) {
     const auto kind = std::ranges::find(kindNames, line.words[0].text, &KindName::name);
     if (kind == kindNames.end()) {
         return Failure{line.error("unknown layer " + line.words[0].text)};
     }
-    Layer layer{.kind = kind->kind};
+    RecipeLayer layer{.kind = kind->kind};
     const bool hasArgument = !kind->argument.empty();
     if (hasArgument && (line.words.size() < 2 || !line.words[1].key.empty())) {
         return Failure{line.error(std::string(kind->name) + " needs " + std::string(kind->argument))};
@@ -171,7 +171,7 @@ Error parseHeading(const Line& line, Recipe& recipe) {
 
 Result<Recipe> parseLines(const RecipeBook& book, const std::vector<Line>& lines, int depth);
 
-Error resolvePart(const RecipeBook& book, const Line& line, int depth, Layer& layer,
+Error resolvePart(const RecipeBook& book, const Line& line, int depth, RecipeLayer& layer,
                   Fingerprint& fingerprint) {
     const std::string& name = line.words[1].text;
     if (!book.contains(name)) {
@@ -190,7 +190,7 @@ Error resolvePart(const RecipeBook& book, const Line& line, int depth, Layer& la
 }
 
 // Fetches what the layer's line only names.
-Error resolve(const RecipeBook& book, const Line& line, int depth, Layer& layer, Recipe& recipe) {
+Error resolve(const RecipeBook& book, const Line& line, int depth, RecipeLayer& layer, Recipe& recipe) {
     const bool followsSong =
         layer.kind == LayerKind::Band || layer.kind == LayerKind::Singer || !layer.placement.cue.empty();
     if (followsSong && recipe.sheet.empty()) {
@@ -216,7 +216,7 @@ Result<Recipe> parseLines(const RecipeBook& book, const std::vector<Line>& lines
         return Failure{*error};
     }
     for (const Line& line : std::span(lines).subspan(1)) {
-        Result<Layer> layer = parseLayer(line);
+        Result<RecipeLayer> layer = parseLayer(line);
         if (!layer) {
             return layer.failure();
         }

@@ -26,7 +26,7 @@ struct Placement {
     std::string cue; // a word of the song, on whose accents the layer sounds in place of `starts`
 };
 
-struct Layer {
+struct RecipeLayer {
     LayerKind kind = LayerKind::Tone;
     Placement placement;
     Patch patch;                        // of a tone, a noise or a throat
@@ -43,7 +43,7 @@ struct Recipe {
     double length = 0; // seconds to which it is padded or faded
     double room = 0;   // reverberation, 0 to 100
     std::string sheet; // the song's ABC, for `band`, `singer` and cues
-    std::vector<Layer> layers;
+    std::vector<RecipeLayer> layers;
     Fingerprint fingerprint; // of its lines, scores and parts
 };
 
