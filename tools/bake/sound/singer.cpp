@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <numeric>
 
 namespace bake {
 namespace {
@@ -125,6 +126,8 @@ private:
     void copyEndOf(const Phone& phone, double seconds) {
         const std::span<const float> samples = samplesOf(speech.clip, phone.end - seconds, phone.end);
         Clip piece(samples.rbegin(), samples.rend());
+        // Keeps only the hiss: any hum left in it is at the spoken pitch, and out of tune.
+        std::adjacent_difference(piece.begin(), piece.end(), piece.begin());
         fadeOut(piece, copyFadeSeconds);
         std::ranges::reverse(piece);
         fadeOut(piece, copyFadeSeconds);

@@ -7,8 +7,8 @@ namespace bake {
 
 // How far a line may start from the opening of its window. Starting each exactly on it would make the beat
 // lurch by a fifth from line to line.
-inline constexpr double earliestEntry = -0.1;
-inline constexpr double latestEntry = 0.22;
+inline constexpr double earliestEntry = -0.15;
+inline constexpr double latestEntry = 0.3;
 
 struct Song {
     std::string accompaniment; // ABC, with a tempo for each phrase

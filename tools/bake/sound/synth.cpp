@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace bake {
 namespace {
@@ -13,6 +14,7 @@ using std::numbers::pi;
 
 constexpr double highestHertz = sampleRate * 0.45;
 constexpr double partialFalloff = 0.5;
+constexpr double lipDamping = 0.85; // lips let out more treble than bass
 
 struct Vowel {
     char letter;
@@ -168,6 +170,7 @@ Clip synthesiseThroat(const Patch& patch, Dice& dice) {
     const Mouth mouth = mouthOf(patch);
     Folds folds;
     std::array<Resonator, 4> tract;
+    double previous = 0;
     return play(patch, [&](const Moment& now) {
         double sample = folds.next(now.hertz, patch, dice);
         // Wider resonances keep a high voice from booming whenever a harmonic crosses one.
@@ -177,7 +180,8 @@ Clip synthesiseThroat(const Patch& patch, Dice& dice) {
             tract[i].feed(sample, formant, formant / (formantWidths[i] / patch.size + widening));
             sample = tract[i].low;
         }
-        return sample * valueAt(mouth.openness, now.progress);
+        const double radiated = sample - lipDamping * std::exchange(previous, sample);
+        return radiated * valueAt(mouth.openness, now.progress);
     });
 }
 

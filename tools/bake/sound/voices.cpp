@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 constexpr double voiceLevel = -14;
-constexpr double narratorPace = 0.95; // unhurried, for small listeners
+constexpr double narratorPace = 0.88; // unhurried, for small listeners
 constexpr double slowestTempo = 0.6;
 constexpr double fastestTempo = 1.2;
 
