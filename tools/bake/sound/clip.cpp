@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace bake {
+namespace bake::sound {
 namespace {
 
 constexpr double loudnessSeconds = 0.1;
@@ -118,4 +118,4 @@ void foldIntoLoop(Clip& clip, double seconds) {
     clip.resize(length);
 }
 
-} // namespace bake
+} // namespace bake::sound

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace bake {
+namespace bake::sound {
 
 // The rate of the speaking voice, so that nothing needs converting.
 inline constexpr int sampleRate = 32000;
@@ -33,4 +33,4 @@ void fadeOut(Clip& clip, double seconds);
 // Folds what rings on past `seconds` back onto the start, so that the end runs into the beginning.
 void foldIntoLoop(Clip& clip, double seconds);
 
-} // namespace bake
+} // namespace bake::sound

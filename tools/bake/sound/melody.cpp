@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-namespace bake {
+namespace bake::sound {
 namespace {
 
 constexpr std::string_view noteLetters = "CDEFGABcdefgab";
@@ -77,4 +77,4 @@ Result<Melody> parseMelody(std::string_view abc) {
     return melody;
 }
 
-} // namespace bake
+} // namespace bake::sound

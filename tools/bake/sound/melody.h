@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace bake {
+namespace bake::sound {
 
 struct Note {
     double start = 0;
@@ -26,4 +26,4 @@ struct Melody {
 // names.
 Result<Melody> parseMelody(std::string_view abc);
 
-} // namespace bake
+} // namespace bake::sound

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace bake {
+namespace bake::sound {
 namespace {
 
 // What scatter=1 does to each repeat, either way.
@@ -121,4 +121,4 @@ Result<Clip> mixRecipe(const Recipe& recipe) {
     return mix;
 }
 
-} // namespace bake
+} // namespace bake::sound

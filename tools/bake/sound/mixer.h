@@ -3,9 +3,9 @@
 
 #include "tools/bake/sound/recipe.h"
 
-namespace bake {
+namespace bake::sound {
 
 // The same recipe always gives the same samples. They are not yet levelled.
 Result<Clip> mixRecipe(const Recipe& recipe);
 
-} // namespace bake
+} // namespace bake::sound

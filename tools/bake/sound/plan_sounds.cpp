@@ -9,6 +9,8 @@
 namespace bake {
 namespace {
 
+using namespace sound;
+
 RecipeBook readRecipes(Plan& plan) {
     RecipeBook book;
     for (const Path& file : findFiles(plan.content, ".sounds")) {

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <numeric>
 
-namespace bake {
+namespace bake::sound {
 namespace {
 
 using std::numbers::pi;
@@ -113,4 +113,4 @@ void addPulse(Clip& song, double time, const Clip& pulse, double gain) {
     mixInto(song, pulse, (before + 1) / sampleRate, gain * share);
 }
 
-} // namespace bake
+} // namespace bake::sound

@@ -3,7 +3,7 @@
 
 #include "tools/bake/sound/clip.h"
 
-namespace bake {
+namespace bake::sound {
 
 // The ringing of `speech` at the second `time`, as loud as the speech is there if repeated every `period`.
 [[nodiscard]] Clip pulseOf(const Clip& speech, double time, double period);
@@ -11,4 +11,4 @@ namespace bake {
 // Like mixInto, but between samples: a pitch rounded to whole samples sounds hoarse.
 void addPulse(Clip& song, double time, const Clip& pulse, double gain);
 
-} // namespace bake
+} // namespace bake::sound

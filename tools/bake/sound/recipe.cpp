@@ -5,7 +5,7 @@
 #include <array>
 #include <variant>
 
-namespace bake {
+namespace bake::sound {
 namespace {
 
 constexpr int deepestUse = 8;
@@ -254,4 +254,4 @@ Result<Recipe> parseRecipe(const RecipeBook& book, const std::string& name) {
     return parseLines(book, book.at(name), 0);
 }
 
-} // namespace bake
+} // namespace bake::sound

@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-namespace bake {
+namespace bake::sound {
 
 struct Recipe;
 
@@ -53,4 +53,4 @@ using RecipeBook = std::map<std::string, std::vector<Line>>;
 [[nodiscard]] Error addRecipes(RecipeBook& book, const std::vector<Line>& lines);
 Result<Recipe> parseRecipe(const RecipeBook& book, const std::string& name);
 
-} // namespace bake
+} // namespace bake::sound

@@ -12,7 +12,7 @@
 #include <numbers>
 #include <numeric>
 
-namespace bake {
+namespace bake::sound {
 namespace {
 
 constexpr double speakingPace = 0.8;    // slow speech has fuller vowels
@@ -192,4 +192,4 @@ Result<Clip> sing(const std::vector<SungLine>& lines) {
     return applyEffects(song, "highpass 130 highpass 130 equalizer 3200 1q 4");
 }
 
-} // namespace bake
+} // namespace bake::sound

@@ -4,7 +4,7 @@
 #include "tools/bake/sound/clip.h"
 #include "tools/bake/sound/melody.h"
 
-namespace bake {
+namespace bake::sound {
 
 struct SungLine {
     std::string words;
@@ -13,4 +13,4 @@ struct SungLine {
 
 Result<Clip> sing(const std::vector<SungLine>& lines);
 
-} // namespace bake
+} // namespace bake::sound

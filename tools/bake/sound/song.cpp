@@ -10,7 +10,7 @@
 #include <cmath>
 #include <map>
 
-namespace bake {
+namespace bake::sound {
 namespace {
 
 constexpr double lastNoteEnds = pasture::songEndPosition - 0.7; // it dies away before the scene leaves
@@ -169,4 +169,4 @@ std::string describeLyricWindows() {
     return text;
 }
 
-} // namespace bake
+} // namespace bake::sound

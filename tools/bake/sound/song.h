@@ -3,7 +3,7 @@
 
 #include "tools/bake/sound/singer.h"
 
-namespace bake {
+namespace bake::sound {
 
 // How far a line may start from the opening of its window. Starting each exactly on it would make the beat
 // lurch by a fifth from line to line.
@@ -23,4 +23,4 @@ Result<Song> arrangeSong(std::string_view sheet);
 // The windows, as text for a fingerprint.
 [[nodiscard]] std::string describeLyricWindows();
 
-} // namespace bake
+} // namespace bake::sound

@@ -8,7 +8,7 @@
 #include <iomanip>
 #include <sstream>
 
-namespace bake {
+namespace bake::sound {
 namespace {
 
 constexpr std::string_view prologue = R"scheme(
@@ -78,4 +78,4 @@ Result<std::vector<Speech>> speak(const std::vector<Utterance>& utterances) {
     return speeches;
 }
 
-} // namespace bake
+} // namespace bake::sound

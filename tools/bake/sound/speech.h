@@ -4,7 +4,7 @@
 #include "tools/bake/core/result.h"
 #include "tools/bake/sound/clip.h"
 
-namespace bake {
+namespace bake::sound {
 
 struct Utterance {
     std::string text;
@@ -25,4 +25,4 @@ struct Speech {
 // One Speech for each utterance. Starting Festival costs as much as ten lines, so ask for many at once.
 Result<std::vector<Speech>> speak(const std::vector<Utterance>& utterances);
 
-} // namespace bake
+} // namespace bake::sound

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace bake {
+namespace bake::sound {
 namespace {
 
 constexpr const char* soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -142,4 +142,4 @@ Result<Clip> readPcm(const Path& file) {
     return clip;
 }
 
-} // namespace bake
+} // namespace bake::sound

@@ -4,7 +4,7 @@
 #include "tools/bake/core/files.h"
 #include "tools/bake/sound/clip.h"
 
-namespace bake {
+namespace bake::sound {
 
 // Plays an ABC tune on the sound font.
 Result<Clip> playScore(std::string_view abc);
@@ -25,4 +25,4 @@ struct Mastering {
 // Reads headerless 16-bit samples.
 Result<Clip> readPcm(const Path& file);
 
-} // namespace bake
+} // namespace bake::sound

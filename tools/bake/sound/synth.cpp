@@ -7,7 +7,7 @@
 #include <numbers>
 #include <utility>
 
-namespace bake {
+namespace bake::sound {
 namespace {
 
 using std::numbers::pi;
@@ -185,4 +185,4 @@ Clip synthesiseThroat(const Patch& patch, Dice& dice) {
     });
 }
 
-} // namespace bake
+} // namespace bake::sound

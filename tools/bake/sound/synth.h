@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-namespace bake {
+namespace bake::sound {
 
 // Values spread evenly over a stretch of time.
 using Contour = std::vector<double>;
@@ -54,4 +54,4 @@ struct Patch {
 [[nodiscard]] Clip synthesiseNoise(const Patch& patch, Dice& dice);
 [[nodiscard]] Clip synthesiseThroat(const Patch& patch, Dice& dice);
 
-} // namespace bake
+} // namespace bake::sound

@@ -5,7 +5,7 @@
 #include "tools/bake/sound/speech.h"
 #include "tools/bake/sound/studio.h"
 
-namespace bake {
+namespace bake::sound {
 namespace {
 
 constexpr double voiceLevel = -14;
@@ -109,4 +109,4 @@ void planVoices(Plan& plan, const Path& script) {
     }
 }
 
-} // namespace bake
+} // namespace bake::sound

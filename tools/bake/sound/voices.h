@@ -3,8 +3,8 @@
 
 #include "tools/bake/core/job.h"
 
-namespace bake {
+namespace bake::sound {
 
 void planVoices(Plan& plan, const Path& script);
 
-} // namespace bake
+} // namespace bake::sound
