@@ -160,8 +160,8 @@ TEST_F(Rendering, BatchingKeepsTheOrderOfWhatOverlaps) {
     const TextureRef reds = picture("RR");
     const TextureRef greens = picture("GG");
     const Bitmap result = frame({10, 1}, [&](Canvas& canvas) {
-        canvas.drawPicture(*greens, {.tx = 0}, {});
         canvas.drawPicture(*reds, {.tx = 3}, {});
+        canvas.drawPicture(*greens, {.tx = 0}, {});
         canvas.drawPicture(*greens, {.tx = 7}, {});
         canvas.drawPicture(*reds, {.tx = 8}, {});
         canvas.drawPicture(*greens, {.tx = 2}, {});
