@@ -92,16 +92,23 @@ public:
     }
 
     Result<Performance> perform() {
+        if (Error error = bindLimbs()) {
+            return Failure{*error};
+        }
         std::vector<BoundLayer> pose;
-        if (Error error = bindLimbs(); error || (error = bind(rig.pose, pose))) {
+        if (Error error = bind(rig.pose, pose)) {
+            return Failure{*error};
+        }
+        std::vector<BoundLayer> always;
+        if (Error error = bind(rig.always, always)) {
             return Failure{*error};
         }
         Posture posed = asDrawn(puppet);
         play(pose, {.time = 0.5, .seconds = 1}, posed);
         Performance performance{.rest = withLimbsBent(posed)};
         for (const ClipRecipe& clip : rig.clips) {
-            std::vector<BoundLayer> layers;
-            if (Error error = bind(rig.always, layers); error || (error = bind(clip.layers, layers))) {
+            std::vector<BoundLayer> layers = always;
+            if (Error error = bind(clip.layers, layers)) {
                 return Failure{*error};
             }
             performance.films.push_back(film(clip, layers, posed));
@@ -134,7 +141,8 @@ private:
     void bindParts(const Movement& movement, BoundLayer& bound) const {
         for (std::size_t index = 0; index < puppet.parts.size(); ++index) {
             const Part& part = puppet.parts[index];
-            const bool named = std::ranges::count(movement.parts, part.id) > 0 && puppet.find(part.id) == index;
+            const bool named =
+                std::ranges::count(movement.parts, part.id) > 0 && puppet.find(part.id) == index;
             if (part.locator ? named : matchesAny(movement.parts, part.id)) {
                 bound.movements.push_back({.movement = &movement, .part = index});
             }
@@ -239,22 +247,42 @@ private:
         return part.id.ends_with("-right") ? 1 : -ahead;
     }
 
-    void move(const Part& part, const Movement& movement, float value, float strength, PartState& state) const {
+    void move(const Part& part, const Movement& movement, float value, float strength,
+              PartState& state) const {
         const float ahead = rig.facesLeft ? -1 : 1;
         const float amount = value * strength;
         const float length = amount * unitOf(part, movement.unit);
         const float factor = 1 + (value - 1) * strength;
         switch (movement.channel) {
-        case Channel::Right: state.shift.x += length; break;
-        case Channel::Up: state.shift.y += length; break;
-        case Channel::Forward: state.shift.x += length * ahead; break;
-        case Channel::Turn: state.rotation -= amount; break;
-        case Channel::Pitch: state.rotation += amount * ahead; break;
-        case Channel::Lift: state.rotation += amount * liftOf(part, ahead); break;
-        case Channel::Scale: state.scale = state.scale * factor; break;
-        case Channel::Width: state.scale.x *= factor; break;
-        case Channel::Height: state.scale.y *= factor; break;
-        case Channel::Show: break;
+        case Channel::Right:
+            state.shift.x += length;
+            break;
+        case Channel::Up:
+            state.shift.y += length;
+            break;
+        case Channel::Forward:
+            state.shift.x += length * ahead;
+            break;
+        case Channel::Turn:
+            state.rotation -= amount;
+            break;
+        case Channel::Pitch:
+            state.rotation += amount * ahead;
+            break;
+        case Channel::Lift:
+            state.rotation += amount * liftOf(part, ahead);
+            break;
+        case Channel::Scale:
+            state.scale = state.scale * factor;
+            break;
+        case Channel::Width:
+            state.scale.x *= factor;
+            break;
+        case Channel::Height:
+            state.scale.y *= factor;
+            break;
+        case Channel::Show:
+            break;
         }
     }
 
