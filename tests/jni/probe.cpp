@@ -1,0 +1,67 @@
+// The native methods of the tests' Probe class.
+#include "game/app/demo_class.h"
+#include "game/app/globals.h"
+#include "hosts/headless/gl_context.h"
+#include "tests/support/input_recorder.h"
+
+#include <jni.h>
+
+#define PROBE_NATIVE(method) Java_com_quorvel_pasture_Probe_##method
+
+namespace {
+
+using namespace pasture;
+
+GlContext* context = nullptr;
+const test::InputRecorder* recorder = nullptr;
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT void PROBE_NATIVE(replaceGlContext)(JNIEnv*, jclass, jint width, jint height) {
+    delete context;
+    context = GlContext::create({width, height}).release();
+}
+
+JNIEXPORT jbyteArray PROBE_NATIVE(pixels)(JNIEnv* env, jclass) {
+    const std::vector<std::uint8_t> pixels = context->readPixels();
+    const auto size = static_cast<jsize>(pixels.size());
+    jbyteArray array = env->NewByteArray(size);
+    env->SetByteArrayRegion(array, 0, size, reinterpret_cast<const jbyte*>(pixels.data()));
+    return array;
+}
+
+JNIEXPORT jfloat PROBE_NATIVE(callEveryOperation)(JNIEnv*, jclass) {
+    demoClass::ZUNPromotion_ShowMoreButton();
+    demoClass::ZUNPromotion_HideMoreButton();
+    demoClass::ZUNPromotion_ShowHomeScreenPopup(true);
+    demoClass::ZUNPromotion_ShowHomeScreenPopup(false);
+    demoClass::getInstance();
+    demoClass::My_LanguageCodeIs(19);
+    demoClass::ShowFullScreenAd();
+    demoClass::startSound("song.mp3", 0.5F, true);
+    demoClass::changeVolume("song.mp3", 0.25F);
+    const float position = demoClass::GetSoundDuration("song.mp3");
+    demoClass::stopSound("song.mp3");
+    return position;
+}
+
+JNIEXPORT jboolean PROBE_NATIVE(share)(JNIEnv*, jclass) {
+    Share_is = demoClass::Open_Share_Sheet();
+    return static_cast<jboolean>(Share_is);
+}
+
+JNIEXPORT jboolean PROBE_NATIVE(isSharing)(JNIEnv*, jclass) {
+    return static_cast<jboolean>(Share_is);
+}
+
+JNIEXPORT void PROBE_NATIVE(recordInput)(JNIEnv*, jclass) {
+    recorder = test::InputRecorder::show().get();
+}
+
+JNIEXPORT jstring PROBE_NATIVE(recordedInput)(JNIEnv* env, jclass) {
+    return env->NewStringUTF(recorder->notes.c_str());
+}
+
+} // extern "C"
