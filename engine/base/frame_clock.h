@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -18,7 +19,7 @@ public:
         owed += last ? std::clamp((now - *last) / tickSeconds, 0.0, double{mostCatchUpTicks}) : 1;
         last = now;
         // Rounding to the nearest keeps a display of about 60 Hz at one tick a frame in spite of its jitter.
-        const int ticks = static_cast<int>(owed + 0.5);
+        const auto ticks = static_cast<int>(std::floor(owed + 0.5));
         owed -= ticks;
         return ticks;
     }

@@ -3,8 +3,12 @@
 
 #include "engine/scene/director.h"
 #include "game/app/globals.h"
+#include "game/hubs/barn.h"
+#include "game/hubs/farm_map.h"
+#include "game/hubs/farmyard.h"
 #include "game/ui/round_fade.h"
 #include "game/ui/splash_screen.h"
+#include "game/ui/title_screen.h"
 
 namespace pasture::routes {
 namespace {
@@ -25,8 +29,10 @@ struct ActivityRoute {
     int* record = nullptr;
 };
 
-constexpr std::array<Builder, hubCount> hubs{};
-constexpr Builder titleScene = nullptr;
+constexpr std::array<Builder, hubCount> hubs{&Phase01_Mainview::scene, &Phase2_LevelScreen::scene,
+                                             &Phase03_Mainview::scene};
+constexpr Builder titleScene = &HelloWorld::scene;
+
 constexpr Builder rhymeScene = nullptr;
 
 // Replace each nullptr by the class's ::scene as it is built.
