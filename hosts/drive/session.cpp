@@ -36,7 +36,7 @@ public:
     bool run(std::string_view line) {
         failed = false;
         if (const std::optional<Command> command = parseCommand(line)) {
-            std::visit([this](const auto& what) { perform(what); }, *command);
+            std::visit([this](const auto& what) { this->perform(what); }, *command);
         } else {
             fail("Bad command: " + std::string(line));
         }

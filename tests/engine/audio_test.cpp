@@ -1,13 +1,10 @@
 // Effects, music and the song, with real MP3 files, heard through the recording device.
 #include "engine/audio/audio.h"
 #include "engine/audio/song_player.h"
-#include "engine/base/log.h"
-#include "engine/io/assets.h"
-#include "engine/io/files.h"
+#include "tests/engine/scratch_pack.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace engine {
@@ -22,27 +19,16 @@ constexpr int toneLevel = 8000;
 
 class Sounds : public testing::Test {
 protected:
-    Sounds() : folder(makeFolder()), assets(folder) {}
-    ~Sounds() override {
-        setLogSink({});
-        std::filesystem::remove_all(folder);
-    }
-
-    static std::string makeFolder() {
-        std::string name = testing::TempDir() + "sounds-XXXXXX";
-        return mkdtemp(name.data());
-    }
-
     // A steady tone with whole waves in each second, so that it joins itself.
     void makeTone(const std::string& name, int seconds) const {
-        const std::string command = "cd '" + folder + "' && sox -r 44100 -n -b 16 tone.wav synth " +
+        const std::string command = "cd '" + pack.folder + "' && sox -r 44100 -n -b 16 tone.wav synth " +
                                     std::to_string(seconds) + " sine 441 vol 0.25 && lame --quiet tone.wav " +
                                     name;
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
     Audio& open(Audio::Output output) {
-        audio.emplace(assets, output);
+        audio.emplace(pack.assets, output);
         audio->onRecorded = [this](auto mixed) { samples.insert(samples.end(), mixed.begin(), mixed.end()); };
         return *audio;
     }
@@ -71,8 +57,7 @@ protected:
         return longest;
     }
 
-    std::string folder;
-    Assets assets;
+    ScratchPack pack;
     std::vector<std::int16_t> samples;
     std::optional<Audio> audio;
 };
@@ -165,18 +150,16 @@ TEST_F(Sounds, AStreamThatRanDryInAStallPlaysOn) {
 
 TEST_F(Sounds, ABadFileIsNamedOnceAndTheSongStillReachesItsEnd) {
     makeTone("whole.mp3", 2);
-    ASSERT_TRUE(replaceFile(folder + "/cut.mp3", *readFile(folder + "/whole.mp3", 3000)));
-    ASSERT_TRUE(replaceFile(folder + "/text.mp3", "not a sound"));
-    ASSERT_TRUE(replaceFile(folder + "/empty.mp3", ""));
+    pack.write("cut.mp3", *readFile(pack.path("whole.mp3"), 3000));
+    pack.write("text.mp3", "not a sound");
+    pack.write("empty.mp3", "");
     Audio& sound = open(Audio::Output::Recorded);
 
     for (const char* file : {"absent.mp3", "cut.mp3", "text.mp3", "empty.mp3"}) {
-        std::vector<std::string> lines;
-        setLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
         const EffectId effect = sound.playEffect(file);
         sound.song().start(file, 1, Loop::No);
         run(3);
-        EXPECT_THAT(lines, ElementsAre(HasSubstr(file)));
+        EXPECT_THAT(pack.takeWarnings(), ElementsAre(HasSubstr(file)));
         EXPECT_FALSE(sound.isPlaying(effect));
         EXPECT_NEAR(sound.song().position(), 3, 0.001) << file;
     }
