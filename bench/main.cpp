@@ -15,8 +15,8 @@ bool measureReferenceFrame(const ReferenceFrame& frame, const EngineWindow& wind
     engine::Renderer renderer([] { return true; });
     const engine::Renderer::Paint paint = frame.paint();
     const Work drawing = [&] { renderer.drawFrame({frameSize.width, frameSize.height}, frameSize, paint); };
-    return report("the reference frame, ours against SDL's", race([&] { window.draw(drawing); }, yardstick, rounds),
-                  1.05);
+    return report("the reference frame, ours against SDL's",
+                  race([&] { window.draw(drawing); }, yardstick, rounds), 1.05);
 }
 
 int failToOpen() {

@@ -35,8 +35,8 @@ RaceResult race(const Work& ours, const Work& yardstick, int rounds) {
 
 bool report(std::string_view what, RaceResult result, double limit) {
     const double ratio = result.ours / result.yardstick;
-    std::printf("%-44s %7.2f ms / %7.2f ms = %5.2f  (at most %.2f)%s\n", std::string(what).c_str(), result.ours,
-                result.yardstick, ratio, limit, ratio <= limit ? "" : "  MISSED");
+    std::printf("%-44s %7.2f ms / %7.2f ms = %5.2f  (at most %.2f)%s\n", std::string(what).c_str(),
+                result.ours, result.yardstick, ratio, limit, ratio <= limit ? "" : "  MISSED");
     return ratio <= limit;
 }
 

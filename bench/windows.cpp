@@ -44,7 +44,8 @@ void YardstickWindow::draw() const {
         SDL_RenderCopy(renderer, layer, nullptr, nullptr);
     }
     for (const auto& [centre, degrees] : frame.placings) {
-        const SDL_FRect box{centre.x - spriteSide / 2.0F, centre.y - spriteSide / 2.0F, spriteSide, spriteSide};
+        const SDL_FRect box{centre.x - spriteSide / 2.0F, centre.y - spriteSide / 2.0F, spriteSide,
+                            spriteSide};
         SDL_RenderCopyExF(renderer, sprite, nullptr, &box, degrees, nullptr, SDL_FLIP_NONE);
     }
     const SDL_Rect corner{0, 0, 1, 1};

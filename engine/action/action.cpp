@@ -16,11 +16,15 @@ Action& Action::operator=(Action other) noexcept {
     return *this;
 }
 
-Step::Leftover Action::advance(ActionRun& run, double seconds) {
+void Action::start(Node& node) {
     if (!underWay) {
         underWay = true;
-        step->start(run.node);
+        step->start(node);
     }
+}
+
+Step::Leftover Action::advance(ActionRun& run, double seconds) {
+    start(run.node);
     if (run.stopped) {
         return std::nullopt;
     }

@@ -44,6 +44,8 @@ public:
     Action& operator=(Action other) noexcept;
     ~Action();
 
+    // Does nothing if the step is under way.
+    void start(Node& node);
     // Starts the step if need be, and stops it when it has finished.
     Step::Leftover advance(ActionRun& run, double seconds);
     // Does nothing unless the step is under way.

@@ -38,7 +38,13 @@ class Together : public Cloned<Together, Step> {
 public:
     explicit Together(std::vector<Action> parts) : parts(std::move(parts)) {}
 
-    void start(Node& /*node*/) override { finished.assign(parts.size(), false); }
+    // All parts read their start before any of them has moved the node.
+    void start(Node& node) override {
+        finished.assign(parts.size(), false);
+        for (Action& part : parts) {
+            part.start(node);
+        }
+    }
 
     Leftover advance(ActionRun& run, double seconds) override {
         double least = seconds;

@@ -20,8 +20,8 @@ TEST(Assets, NamesCannotLeaveTheFolder) {
     Assets assets(pack.path("inner"));
 
     EXPECT_EQ(assets.read("wait..what.mp3"), "inside");
-    for (const std::string& name : std::vector<std::string>{"../secret", "deep/../../secret", "deep", "",
-                                                            pack.path("secret")}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../secret", "deep/../../secret", "deep", "", pack.path("secret")}) {
         EXPECT_EQ(assets.read(name), std::nullopt) << name;
     }
 }
@@ -103,9 +103,9 @@ TEST(PropertyList, RefusesMalformedFiles) {
         opening += "<array>";
         closing += "</array>";
     }
-    for (const std::string& body : std::vector<std::string>{
-             "", "<dict>", "<dict><key>a</key></dict>", "<dict><true/></dict>", "<real>fast</real>",
-             "<real>nan</real>", "<cow/>", opening + closing}) {
+    for (const std::string& body :
+         std::vector<std::string>{"", "<dict>", "<dict><key>a</key></dict>", "<dict><true/></dict>",
+                                  "<real>fast</real>", "<real>nan</real>", "<cow/>", opening + closing}) {
         std::string error;
         EXPECT_FALSE(parsePropertyList("<plist>" + body + "</plist>", error)) << body.substr(0, 40);
         EXPECT_NE(error, "");

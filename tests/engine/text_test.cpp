@@ -77,7 +77,8 @@ TEST_F(Text, InkStaysClearOfThePicturesEdges) {
         int onEdge = 0;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                (x == 0 || y == 0 || x == width - 1 || y == height - 1 ? onEdge : inside) += bitmap.row(y)[x].a;
+                (x == 0 || y == 0 || x == width - 1 || y == height - 1 ? onEdge : inside) +=
+                    bitmap.row(y)[x].a;
             }
         }
         EXPECT_GT(inside, 0) << text;

@@ -96,7 +96,8 @@ constexpr std::array<Setting, 14> settings{{
     {"drawing", "FILE", 1, readDrawing},
     {"kind", "LIBRARY...", 1, [](const Line& line, Rig& rig) { return readNames(line, rig.kinds); }},
     {"facing", "left|right|front", 1, readFacing},
-    {"resolution", "PIXELS", 1, [](const Line& line, Rig& rig) { return readPositive(line, rig.resolution); }},
+    {"resolution", "PIXELS", 1,
+     [](const Line& line, Rig& rig) { return readPositive(line, rig.resolution); }},
     {"scale", "FACTOR", 1, [](const Line& line, Rig& rig) { return readPositive(line, rig.shipping.scale); }},
     {"mirror", "", 0, readMirror},
     {"shift", "X Y", 2, [](const Line& line, Rig& rig) { return readPoint(line, 1, rig.shipping.shift); }},
@@ -163,7 +164,8 @@ Result<std::vector<Rig>> parseRigs(const std::vector<Line>& lines) {
         rig.fingerprint.add(line.text);
         Error error;
         if (line.words[0].text == "motion") {
-            const Result<Motion*> opened = openMotion(line, rigs.empty() ? rig.sharedMotions : rig.ownMotions);
+            const Result<Motion*> opened =
+                openMotion(line, rigs.empty() ? rig.sharedMotions : rig.ownMotions);
             if (!opened) {
                 return opened.failure();
             }

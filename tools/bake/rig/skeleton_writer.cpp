@@ -138,12 +138,14 @@ private:
         const Part& part = puppet.parts[index];
         const Vec2 position = restPosition(index);
         const Vec2 scale = part.locator ? Vec2{part.locator->scale, part.locator->scale} : rest[index].scale;
-        const float turn = part.locator ? part.locator->rotation : rest[index].rotation * rig.shipping.handedness();
+        const float turn =
+            part.locator ? part.locator->rotation : rest[index].rotation * rig.shipping.handedness();
         return object({member("name", inQuotes(boneName(index))),
                        index == Puppet::ground ? "" : member("parent", inQuotes(boneName(part.parent))),
                        number("x", position.x, 100, 0), number("y", position.y, 100, 0),
                        number("rotation", turn, 100, 0), number("scaleX", scale.x, 1000, 1),
-                       number("scaleY", scale.y, 1000, 1), part.locator ? member("inheritScale", "false") : ""});
+                       number("scaleY", scale.y, 1000, 1),
+                       part.locator ? member("inheritScale", "false") : ""});
     }
 
     [[nodiscard]] std::string attachmentName(const Posture& posture, std::size_t index) const {
@@ -158,7 +160,8 @@ private:
                                    member("attachment", attachmentName(rest, part))}));
         }
         for (const std::string& name : emptySlots) {
-            list.push_back(object({member("name", inQuotes(name)), member("bone", inQuotes(boneName(Puppet::ground)))}));
+            list.push_back(
+                object({member("name", inQuotes(name)), member("bone", inQuotes(boneName(Puppet::ground)))}));
         }
         return list;
     }
@@ -199,7 +202,8 @@ private:
                 values.push_back(rig.shipping.stretch(now.shift - rest[part].shift));
             } else {
                 const auto growth = [](float size, float usual) { return usual == 0 ? 0 : size / usual - 1; };
-                values.push_back({growth(now.scale.x, rest[part].scale.x), growth(now.scale.y, rest[part].scale.y)});
+                values.push_back(
+                    {growth(now.scale.x, rest[part].scale.x), growth(now.scale.y, rest[part].scale.y)});
             }
         }
         return values;
@@ -237,7 +241,8 @@ private:
         for (const Film& film : films) {
             const std::vector<Vec2> values = trace(film, part, timeline);
             std::vector<std::size_t> kept{0};
-            keepCorners(values, 0, values.size() - 1, toleranceOf(timeline), timeline == Timeline::Rotate, kept);
+            keepCorners(values, 0, values.size() - 1, toleranceOf(timeline), timeline == Timeline::Rotate,
+                        kept);
             if (kept.size() == 2 && values.front() == values.back() && !givesLength) {
                 kept.pop_back();
             }
@@ -277,9 +282,9 @@ private:
             const Texts shifts = boneKeys(part, Timeline::Translate);
             const Texts scales = boneKeys(part, Timeline::Scale);
             for (std::size_t film = 0; film < films.size(); ++film) {
-                bones[film].push_back(member(boneName(part), object({member("rotate", turns[film]),
-                                                                     member("translate", shifts[film]),
-                                                                     member("scale", scales[film])})));
+                bones[film].push_back(member(
+                    boneName(part), object({member("rotate", turns[film]), member("translate", shifts[film]),
+                                            member("scale", scales[film])})));
             }
         }
         std::vector<Texts> slots(films.size());

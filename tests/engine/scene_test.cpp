@@ -1,0 +1,169 @@
+// The scene graph: spaces and boxes, order, the road of a touch, and changes of scene.
+#include "engine/scene/menu.h"
+#include "tests/engine/stage.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using SceneGraph = Stage;
+
+auto isBox(const Rect& box) {
+    using testing::FloatNear;
+    return testing::FieldsAre(FloatNear(box.x, 0.01F), FloatNear(box.y, 0.01F), FloatNear(box.width, 0.01F),
+                              FloatNear(box.height, 0.01F));
+}
+
+TEST_F(SceneGraph, BoxesFollowAnchorRotationAndMirroring) {
+    Node& plank = actor();
+    plank.setSize({40, 10});
+    plank.setPosition({100, 100});
+    plank.setAnchor(Anchor::Left);
+    plank.setVisible(false);
+    EXPECT_THAT(plank.box(), isBox({100, 95, 40, 10}));
+    plank.setScaleX(-2);
+    EXPECT_THAT(plank.box(), isBox({20, 95, 80, 10}));
+    plank.setRotation(90);
+    EXPECT_THAT(plank.box(), isBox({95, 100, 10, 80}));
+}
+
+TEST_F(SceneGraph, ALayerScalesAboutItsMiddleAndAtScaleZeroHoldsNothing) {
+    layer->setX(44);
+    layer->setScale(0.5F);
+    EXPECT_THAT(layer->box(), isBox({44 + 142, 80, 284, 160}));
+    layer->setScale(0);
+    EXPECT_FALSE(layer->localBox().holds(layer->toLocal({44 + 284, 160})));
+}
+
+TEST_F(SceneGraph, AChangeOfZCountsAsANewArrival) {
+    Node& first = actor();
+    Node& second = actor();
+    Node& behind = layer->add(make<Node>(), -1);
+    first.setZ(0);
+    EXPECT_THAT(layer->children(), testing::ElementsAre(behind.shared_from_this(), second.shared_from_this(),
+                                                        first.shared_from_this()));
+}
+
+class Touches : public Stage {
+protected:
+    struct Listener : Layer {
+        explicit Listener(std::string& notes) : notes(notes) {
+            setTouchEnabled(true);
+            setKeypadEnabled(true);
+        }
+        void touchBegan(Vec2 /*point*/) override { notes += "v"; }
+        void touchMoved(Vec2 /*point*/) override { notes += "-"; }
+        void touchEnded(Vec2 /*point*/) override { notes += "^"; }
+        void keyBackClicked() override { notes += "<"; }
+
+        std::string& notes;
+    };
+
+    MenuItem& button(const char* word, int z) {
+        MenuItem& item =
+            layer->add(make<Menu>(), z).add(make<MenuItem>("button.png", [this, word](MenuItem&) {
+                notes += word;
+            }));
+        item.setSize({20, 20});
+        return item;
+    }
+    void tap(Vec2 down, Vec2 up) {
+        input.touchDown(down);
+        input.touchUp(up);
+        tick();
+    }
+
+    Listener& listener = layer->add(make<Listener>(notes));
+    Input& input = director().input;
+};
+
+TEST_F(Touches, OneFingerIsFollowedAndGivesOneMoveATickAtMost) {
+    input.touchDown({1, 1}, 7);
+    input.touchDown({9, 9}, 8);
+    input.touchMove({2, 2}, 7);
+    input.touchMove({3, 3}, 7);
+    tick();
+    input.touchMove({3, 3}, 7);
+    input.touchMove({5, 5}, 8);
+    input.touchUp({5, 5}, 8);
+    tick();
+    EXPECT_EQ(notes, "v-");
+    input.touchCancel();
+    tick();
+    EXPECT_EQ(notes, "v-^");
+}
+
+TEST_F(Touches, ALayerThatWakesInMidDragGetsTheRestOfIt) {
+    listener.setTouchEnabled(false);
+    input.touchDown({1, 1});
+    tick();
+    listener.setTouchEnabled(true);
+    input.touchMove({2, 2});
+    input.backKey();
+    tick();
+    EXPECT_EQ(notes, "-<");
+}
+
+TEST_F(Touches, TheFrontMostUsableButtonSwallowsATouch) {
+    MenuItem& front = button("front ", 2);
+    MenuItem& back = button("back ", 1);
+    tap({}, {});
+    tap({}, {50, 50});
+    front.setEnabled(false);
+    tap({}, {});
+    back.setVisible(false);
+    tap({}, {});
+    EXPECT_EQ(notes, "front back v^");
+}
+
+class Wipe : public Transition {
+public:
+    using Transition::Transition;
+
+private:
+    void onEnter() override {
+        run(delay(duration()), call([this] { finish(); }));
+    }
+};
+
+TEST_F(Touches, BothScenesRunThroughATransitionAndNeitherTakesInput) {
+    const auto next = make<Scene>();
+    next->add(make<Listener>(notes)).after(0.75F, [this] { notes += "in "; });
+    layer->after(1.25F, [this] { notes += "out "; });
+    layer->after(2.25F, [this] { notes += "too late "; });
+    wait(1);
+    director().replaceScene(make<Wipe>(1.0F, next));
+    wait(0.5);
+    tap({}, {});
+    wait(1.5);
+    tap({}, {});
+    EXPECT_EQ(notes, "out in v^");
+}
+
+TEST_F(SceneGraph, FurtherRequestsLeaveOneSceneAndNoNodesBehind) {
+    director().replaceScene(make<Scene>());
+    director().replaceScene(make<Wipe>(1.0F, make<Scene>()));
+    wait(0.5);
+    const auto last = make<Scene>();
+    director().replaceScene(make<Wipe>(1.0F, last));
+    wait(1.5);
+    EXPECT_THAT(director().roots(), testing::ElementsAre(last.get()));
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_EQ(Node::liveCount(), 1);
+}
+
+TEST(FrameClock, KeepsPaceAtAnyFrameRateAndBoundsAStall) {
+    for (const double rate : {30.0, 59.94, 144.0}) {
+        FrameClock clock;
+        int ticks = 0;
+        for (int frame = 0; frame < rate * 10; ++frame) {
+            ticks += clock.ticksDue(frame / rate);
+        }
+        EXPECT_NEAR(ticks, 600, 2) << rate;
+        EXPECT_LE(clock.ticksDue(100), FrameClock::mostCatchUpTicks);
+    }
+}
+
+} // namespace
+} // namespace engine

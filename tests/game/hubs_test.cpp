@@ -1,0 +1,218 @@
+// The three hubs: their targets, their toys, and the chapter bar between them.
+#include "game/app/globals.h"
+#include "tests/support/play.h"
+
+#include <gmock/gmock.h>
+
+namespace pasture::test {
+namespace {
+
+class Hubs : public Play {
+protected:
+    void visit(int chapter, float seconds = 2) {
+        open("hub " + std::to_string(chapter));
+        wait(seconds);
+    }
+    std::vector<std::string> scenesStarted() {
+        std::vector<std::string> classes;
+        for (const drive::SceneStarted& started : all<drive::SceneStarted>()) {
+            classes.push_back(started.className);
+        }
+        return classes;
+    }
+};
+
+struct Target {
+    int activity;
+    int chapter;
+    const char* file;
+    // Of two alike, the second in drawing order.
+    std::size_t index = 0;
+    // Walkers must have come into view.
+    float wait = 2;
+};
+
+constexpr std::array<Target, 28> targets{{
+    {1, 1, "Horse_rider.json", 0, 6},
+    {2, 1, "Sheep.json"},
+    {3, 1, "cycle_girl_1.json", 0, 4},
+    {4, 1, "Red_Tractor.json", 0, 6},
+    {5, 1, "fisherman.json"},
+    {6, 1, "Phase01M_before-fire.png"},
+    {7, 1, "Phase01M_tent.png"},
+    {8, 2, "Character_2.json"},
+    {9, 2, "blue tractor.json"},
+    {10, 2, "Sheep.json"},
+    {11, 2, "pig.json"},
+    {12, 2, "horse.json"},
+    {13, 2, "Rooster.json"},
+    {14, 2, "Hen.json"},
+    {15, 2, "Donkey.json"},
+    {16, 2, "Sheep.json", 1},
+    {17, 2, "foodCow.json"},
+    {18, 2, "dog.json"},
+    {19, 3, "Hen.json"},
+    {20, 3, "Sheep.json"},
+    {21, 3, "foodCow.json"},
+    {22, 3, "dog.json"},
+    {23, 3, "pig.json"},
+    {24, 3, "Donkey.json"},
+    {25, 3, "Character_2.json"},
+    {26, 3, "Rabbit.json"},
+    {27, 3, "Stair_Girl.json"},
+    {28, 3, "Ostrich.json"},
+}};
+
+TEST_F(Hubs, ATapOnEachTargetOpensItsActivity) {
+    for (const Target& target : targets) {
+        visit(target.chapter, target.wait);
+        const Rect box = findAll(target.file).at(target.index).box;
+        tap(box.centre() - Vec2{0, box.height / 6});
+        wait(1.1F);
+        EXPECT_EQ(RunningPhase, target.activity) << target.file;
+        EXPECT_EQ(Running_Level, target.chapter) << target.file;
+        EXPECT_EQ(scenesStarted().size(), 2) << target.file;
+    }
+    visit(1);
+    tap("Phase01M_rymes-tree.png");
+    EXPECT_TRUE(sees(byText("Loading")));
+    waitForScene("Ryms_P2", 1.1F);
+    expectNothingMissing();
+}
+
+TEST_F(Hubs, TheArrowsWalkThroughTheChaptersAndStopAtTheEnds) {
+    visit(1);
+    for (const char* arrow : {"Setting_back.png", "Setting_next.png", "Setting_next.png", "Setting_next.png",
+                              "Setting_back.png"}) {
+        const Vec2 spot = find(arrow).centre();
+        tap(spot);
+        tap(spot);
+        wait(2.1F);
+    }
+    tap("home.png");
+    wait(1.1F);
+    EXPECT_THAT(scenesStarted(),
+                testing::ElementsAre("Phase01_Mainview", "Phase2_LevelScreen", "Phase03_Mainview",
+                                     "Phase2_LevelScreen", "HelloWorld"));
+}
+
+TEST_F(Hubs, TheLanguagePopupShieldsEachHubAndTheBackKeyClosesItFirst) {
+    for (const auto& [chapter, animal] : {std::pair{1, "Sheep.json"}, {2, "pig.json"}, {3, "Donkey.json"}}) {
+        visit(chapter);
+        tap("MainScreen_multi.png");
+        const Vec2 spot = find(animal).box.centre();
+        down(spot);
+        up({0, 0});
+        wait(1.5F);
+        back();
+        EXPECT_FALSE(has("PopUp_Box.png"));
+        EXPECT_EQ(scenesStarted().size(), 1) << chapter;
+        back();
+        EXPECT_EQ(scene(), "HelloWorld");
+    }
+}
+
+TEST_F(Hubs, APopupThatGoesWithItsSceneLeavesNoFlagBehind) {
+    visit(1);
+    tap("MainScreen_multi.png");
+    tap("Language_10.png");
+    tap("MainScreen_multi.png");
+    waitForScene("HelloWorld");
+    EXPECT_FALSE(isMultiLanguagePopupOpen);
+}
+
+TEST_F(Hubs, TheFirstWayOutWins) {
+    visit(3, 0.6F);
+    tap("Donkey.json");
+    wait(0.6F);
+    tap("home.png");
+    wait(0.3F);
+    back();
+    wait(3);
+    EXPECT_THAT(scenesStarted(),
+                testing::ElementsAre("Phase03_Mainview", testing::Not(testing::StrEq("HelloWorld"))));
+
+    visit(2);
+    tap("Setting_next.png");
+    tap("pig.json");
+    wait(3);
+    EXPECT_THAT(scenesStarted(), testing::ElementsAre("Phase2_LevelScreen", "Phase03_Mainview"));
+}
+
+struct Toy {
+    int chapter;
+    const char* file;
+    const char* sound;
+    // Until it can be played with again.
+    float rest;
+    float wait = 2;
+};
+
+TEST_F(Hubs, EachToySoundsOnceAndThenRests) {
+    const std::vector<Toy> toys{
+        {2, "ph2_level_clock.png", "clock alarm.mp3", 2.3F},
+        {2, "ph2_lvl_horseoff.png", "machine switch on.mp3", 9.4F},
+        {2, "ph2_lvl_donkey_off.png", "machine switch on.mp3", 8.9F},
+        {2, "Old_Man.json", "rocking chair.mp3", 7.2F},
+        {3, "scooter.json", "SCOOTER GO.mp3", 13.8F},
+        {3, "scarecrow.json", "scarecrow move.mp3", 15.1F},
+        {3, "Phase03M_pavan-chakkipart_wings.png", "wind wheel.mp3", 1.1F},
+    };
+    for (const Toy& toy : toys) {
+        visit(toy.chapter, toy.wait);
+        const Rect box = find(toy.file).box;
+        const Vec2 spot = box.centre() + Vec2{box.width / 4, -box.height / 4};
+        tap(spot);
+        wait(toy.rest / 2);
+        look(std::string("toy-") + toy.file);
+        wait(toy.rest / 2 - 0.2F);
+        tap(spot);
+        EXPECT_EQ(countHeard(toy.sound), 1) << toy.file;
+        wait(0.3F);
+        tap(spot);
+        EXPECT_EQ(countHeard(toy.sound), 2) << toy.file;
+    }
+    expectNothingMissing();
+}
+
+TEST_F(Hubs, TheYardsTravellersComeHomeAgain) {
+    visit(3, 1.1F);
+    const Vec2 mooring = find("Phase03M_sub-marine.png").at;
+    tap("blue tractor_man.json");
+    tap(find("ph3_lvl_Shower.png").centre() + Vec2{-4, 12});
+    wait(0.3F);
+    look("yard-shower");
+    for (int dive = 1; dive <= 3; ++dive) {
+        tap("Phase03M_sub-marine.png");
+        wait(1.5F);
+        look("yard-dive-" + std::to_string(dive));
+        wait(2.5F);
+        look("yard-surfaced-" + std::to_string(dive));
+        EXPECT_EQ(distance(find("Phase03M_sub-marine.png").at, mooring) < 0.1F, dive == 3);
+    }
+    EXPECT_TRUE(sees("ph3_lvl_tractor_grass.png"));
+    wait(6);
+    EXPECT_FALSE(sees("ph3_lvl_tractor_grass.png"));
+    EXPECT_TRUE(sees("blue tractor_man.json"));
+
+    tap("Mouse.json");
+    wait(2);
+    EXPECT_LT(distance(find("Mouse.json").at, design(346, 441)), 0.1F);
+    wait(60);
+    expectNothingMissing();
+}
+
+TEST_F(Hubs, TheBarnsClockKeepsTurningAndTheDucksQuackOnce) {
+    visit(2, 40);
+    const float angle = find("ph2_level_kanto02.png").rotation;
+    wait(5);
+    EXPECT_NEAR(find("ph2_level_kanto02.png").rotation - angle, 120, 0.5);
+
+    visit(1, 14);
+    tap("duck.json");
+    tap("duck.json");
+    EXPECT_EQ(countHeard("duck.mp3"), 1);
+}
+
+} // namespace
+} // namespace pasture::test
