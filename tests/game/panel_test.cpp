@@ -1,0 +1,143 @@
+// The in-activity panel: the gear, the sound switches, the ways out, and sharing.
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "engine/io/files.h"
+#include "game/app/globals.h"
+#include "tests/support/play.h"
+#include "tests/support/scenes.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace pasture::test {
+namespace {
+
+constexpr const char* gear = "Setting_setting.png";
+constexpr const char* home = "Setting_menu.png";
+constexpr const char* share = "Setting_share.png";
+constexpr const char* previous = "Setting_back.png";
+constexpr const char* next = "Setting_next.png";
+
+class Panel : public Play {
+protected:
+    void openTheGearOf(const std::string& activity) {
+        open("activity " + activity);
+        wait(1.1F);
+        tap(gear);
+        wait(1.1F);
+        forgetEvents();
+    }
+    [[nodiscard]] static std::string sharedPicture() {
+        return engine::runningEngine().writablePath("Image_Save.png");
+    }
+    [[nodiscard]] std::size_t changesOfScene() const { return all<drive::SceneStarted>().size(); }
+};
+
+TEST_F(Panel, TheGearOpensInItsThreeLayoutsAndClosesAgain) {
+    openTheGearOf("6");
+    EXPECT_EQ(find(share).at.y, find(gear).at.y);
+    EXPECT_GT(find(share).box.x, find(home).box.right());
+
+    openTheGearOf("3");
+    EXPECT_EQ(find(share).at.x, find(gear).at.x);
+    EXPECT_LT(find(share).box.top(), find(home).box.y);
+
+    openTheGearOf("27");
+    EXPECT_GT(find(previous).box.x, find(share).box.right());
+    const Vec2 firstPlace = find(home).at;
+    tap(gear);
+    wait(1.1F);
+    EXPECT_FALSE(sees(home));
+    EXPECT_EQ(find(previous).at, firstPlace);
+}
+
+TEST_F(Panel, TheSoundSwitchesHoldAcrossScenes) {
+    openTheGearOf("5");
+    tap("Setting_sound-on.png");
+    tap("MainScreen_Vocal on.png");
+    tap(next);
+    wait(3);
+    EXPECT_TRUE(has("Setting_sound-off.png"));
+    EXPECT_TRUE(has("MainScreen_Vocal-off.png"));
+    EXPECT_EQ(engine::audio().musicVolume(), 0);
+    EXPECT_EQ(engine::audio().effectsVolume(), 0);
+}
+
+TEST_F(Panel, HomeLeadsToTheChapterThatTheArrowsHaveCrossedInto) {
+    const std::vector<std::array<const char*, 3>> crossings{{"7", next, "Phase2_LevelScreen"},
+                                                            {"8", previous, "Phase01_Mainview"},
+                                                            {"18 1", next, "Phase03_Mainview"},
+                                                            {"19", previous, "Phase2_LevelScreen"}};
+    for (const auto& [from, arrow, hub] : crossings) {
+        openTheGearOf(from);
+        tap(arrow);
+        wait(3);
+        back();
+        EXPECT_EQ(scene(), hub) << from;
+    }
+}
+
+TEST_F(Panel, HammeringTwoWaysOutChangesSceneOnce) {
+    const std::vector<std::pair<const char*, const char*>> pairs{
+        {home, next}, {next, home}, {previous, previous}, {next, share}};
+    for (const auto& [first, second] : pairs) {
+        openTheGearOf("27");
+        const Vec2 secondSpot = find(second).centre();
+        tap(first);
+        while (changesOfScene() == 0 && now() < 5) {
+            tap(secondSpot);
+            back();
+        }
+        wait(3);
+        EXPECT_EQ(changesOfScene(), 1) << first << " and " << second;
+        EXPECT_LE(std::abs(RunningPhase - 27), 1);
+        EXPECT_THAT(hostCalls(), testing::Not(testing::Contains("SaveImageAndroidJNI")));
+    }
+}
+
+TEST_F(Panel, EveryActivitySharesAPictureAndComesBackAsItWas) {
+    for (const std::string& activity : everyActivity()) {
+        open(activity);
+        wait(1.1F);
+        if (!sees(gear)) {
+            back();
+        }
+        tap(gear);
+        wait(1.1F);
+        tap(share);
+        EXPECT_THAT(hostCalls(), testing::Contains("SaveImageAndroidJNI")) << activity;
+        // A PNG's width and height, 568 and 320, follow its first sixteen bytes.
+        const std::string picture = engine::readFile(sharedPicture()).value_or(std::string(24, ' '));
+        EXPECT_EQ(picture.substr(16, 8), std::string("\0\0\x02\x38\0\0\x01\x40", 8)) << activity;
+        if (const char* shots = std::getenv("PASTURE_SHOTS")) {
+            std::filesystem::copy_file(sharedPicture(), std::string(shots) + "/shared " + activity + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        std::filesystem::remove(sharedPicture());
+        EXPECT_TRUE(sees(gear)) << activity;
+        command("shared");
+    }
+}
+
+TEST_F(Panel, LeavingAFrozenActivityBringsTheSoundBack) {
+    open("hub 2");
+    openTheGearOf("3");
+    tap(share);
+    EXPECT_FALSE(engine::audio().isMusicPlaying());
+    wait(1.6F);
+    back();
+    EXPECT_EQ(scene(), "Phase01_Mainview");
+    EXPECT_TRUE(engine::audio().isMusicPlaying());
+    EXPECT_FALSE(Share_is);
+}
+
+TEST_F(Panel, APictureThatCannotBeSavedIsNotSharedAndFreezesNothing) {
+    openTheGearOf("3");
+    std::filesystem::create_directories(sharedPicture() + "/in the way");
+    tap(share);
+    EXPECT_THAT(hostCalls(), testing::Not(testing::Contains("SaveImageAndroidJNI")));
+    EXPECT_FALSE(Share_is);
+}
+
+} // namespace
+} // namespace pasture::test
