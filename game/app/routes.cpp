@@ -2,6 +2,8 @@
 #include "game/app/routes.h"
 
 #include "engine/scene/director.h"
+#include "game/activities/feeding/feeding.h"
+#include "game/activities/ride/ride.h"
 #include "game/app/globals.h"
 #include "game/hubs/barn.h"
 #include "game/hubs/farm_map.h"
@@ -36,9 +38,9 @@ constexpr Builder titleScene = &HelloWorld::scene;
 constexpr Builder rhymeScene = nullptr;
 
 // Replace each nullptr by the class's ::scene as it is built.
-constexpr Builder horseriding = nullptr;
+constexpr Builder horseriding = &phase1_horseriding::scene;
 
-constexpr Builder feeding = nullptr;
+constexpr Builder feeding = &FoodView_All::scene;
 
 constexpr Builder fire = nullptr;
 
