@@ -3,6 +3,9 @@
 
 #include "engine/scene/director.h"
 #include "game/activities/feeding/feeding.h"
+#include "game/activities/field/field_work.h"
+#include "game/activities/fishing/fishing.h"
+#include "game/activities/race/cycle_race.h"
 #include "game/activities/ride/ride.h"
 #include "game/app/globals.h"
 #include "game/hubs/barn.h"
@@ -46,11 +49,11 @@ constexpr Builder fire = nullptr;
 
 constexpr Builder tent = nullptr;
 
-constexpr Builder race = nullptr;
+constexpr Builder race = &Phase1_V6_Cycle_Race::scene;
 
-constexpr Builder field = nullptr;
+constexpr Builder field = &Phase1_V2_TractorView::scene;
 
-constexpr Builder fishing = nullptr;
+constexpr Builder fishing = &phase1_view4Fish::scene;
 
 constexpr Builder cleaning = nullptr;
 
