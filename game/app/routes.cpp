@@ -7,6 +7,8 @@
 #include "game/activities/fishing/fishing.h"
 #include "game/activities/race/cycle_race.h"
 #include "game/activities/ride/ride.h"
+#include "game/activities/camp/camp_fire.h"
+#include "game/activities/camp/tent.h"
 #include "game/app/globals.h"
 #include "game/hubs/barn.h"
 #include "game/hubs/farm_map.h"
@@ -45,9 +47,9 @@ constexpr Builder horseriding = &phase1_horseriding::scene;
 
 constexpr Builder feeding = &FoodView_All::scene;
 
-constexpr Builder fire = nullptr;
+constexpr Builder fire = &Phase01_View01_Fire::scene;
 
-constexpr Builder tent = nullptr;
+constexpr Builder tent = &Phase1_TentVIew::scene;
 
 constexpr Builder race = &Phase1_V6_Cycle_Race::scene;
 
