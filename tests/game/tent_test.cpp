@@ -34,6 +34,7 @@ TEST_F(Tent, GoesThroughAllSixStages) {
     EXPECT_EQ(findAll("phase1_TentView_zoom_nail_2.png").size(), 4U);
     EXPECT_TRUE(heard("VERY GOOD YIPPIEEE.mp3"));
     EXPECT_FALSE(sees(hand));
+    wait(0.8F);
     look("tent-7-finish");
     EXPECT_TRUE(nextButtonPulses());
     wait(4);
@@ -62,7 +63,8 @@ TEST_F(Tent, ACornerThatHasItsStickSendsTheNextOneHome) {
     drag(sticks[0].centre(), tentCorners[0], 1);
     wait(2);
     EXPECT_EQ(countHeard("handle drag.mp3"), 1);
-    EXPECT_TRUE(std::ranges::any_of(findAll(stick), [&](const TreeNode& it) { return it.at == sticks[0].at; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(findAll(stick), [&](const TreeNode& it) { return it.at == sticks[0].at; }));
 }
 
 TEST_F(Tent, ATouchOnOverlappingNailsPicksOne) {
@@ -82,10 +84,13 @@ TEST_F(Tent, AHammerPickedAtOnceStillGetsItsArrows) {
     wait(0.2F);
     down(find(hammer).centre());
     wait(1.5F);
+    look("tent-4-arrows");
     EXPECT_EQ(findAll(onScreen(arrow)).size(), 4U);
-    move(tentCorners[0]);
+    move(tentCorners[2]);
     up();
-    wait(2.2F);
+    wait(0.7F);
+    look("tent-4-blow");
+    wait(1.5F);
     down(find(hammer).centre());
     wait(0.2F);
     EXPECT_EQ(findAll(onScreen(arrow)).size(), 3U);

@@ -7,12 +7,11 @@ namespace {
 // From a nail down to the finger that carries it.
 constexpr Vec2 belowNail = design(0, 0) - design(0, 100);
 
-// Carries each of five numbered pieces so that it rides onto its outline.
-void carryFive(Play& play, const std::string& pieces, const std::string& outlines, float carryHeight) {
-    const Vec2 below = design(0, 0) - design(0, carryHeight);
+// Carries each of five numbered pieces to its outline.
+void carryFive(Play& play, const std::string& pieces, const std::string& outlines) {
     for (int number = 1; number <= 5; ++number) {
         const std::string ending = std::to_string(number) + ".png";
-        play.drag(play.find(pieces + ending).centre(), play.find(outlines + ending).centre() + below, 20);
+        play.drag(play.find(pieces + ending).centre(), play.find(outlines + ending).centre(), 20);
         play.wait(0.5F);
     }
 }
@@ -40,12 +39,12 @@ void playCampFire(Play& play) {
 void stackWoods(Play& play) {
     play.wait(3.6F);
     play.look("fire-1-start");
-    carryFive(play, "Phase01View01_wood-0", "Phase01View01_hint-wood0", 100);
+    carryFive(play, "Phase01View01_wood-0", "Phase01View01_hint-wood0");
     play.look("fire-2-woods");
 }
 
 void layStones(Play& play) {
-    carryFive(play, "Phase01View01_stone-0", "Phase01View01_stone-hint--0", 60);
+    carryFive(play, "Phase01View01_stone-0", "Phase01View01_stone-hint--0");
     play.wait(1);
 }
 
