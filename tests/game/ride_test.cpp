@@ -1,0 +1,193 @@
+// The horse ride, won and lost by touches.
+#include "tests/game/players/ride.h"
+
+#include "engine/audio/audio.h"
+#include "engine/services.h"
+
+#include <algorithm>
+
+namespace pasture::test {
+namespace {
+
+constexpr const char* gear = "Setting_setting.png";
+constexpr const char* hint = "horsejumphint.png";
+constexpr const char* failure = "LEVEL FAILED .mp3";
+constexpr const char* coin = "coin collect.mp3";
+
+class Ride : public Play {
+protected:
+    void setOff() {
+        open("activity 1");
+        closeRideHint(*this);
+    }
+    void lose() {
+        setOff();
+        waitToHear(failure, 6);
+        wait(1.4F);
+    }
+    [[nodiscard]] float scrolled() { return -find(byClass("Landscape")).position.x; }
+    [[nodiscard]] bool hintIsOpen() { return find(hint).box.width > 0; }
+
+    // How far from the left edge the tiles of one kind cover the window without a gap.
+    [[nodiscard]] float coveredBy(const std::string& tiles) {
+        std::vector<TreeNode> row = findAll(byPrefix(tiles));
+        std::ranges::sort(row, {}, [](const TreeNode& tile) { return tile.box.x; });
+        float covered = 0;
+        for (const TreeNode& tile : row) {
+            if (tile.box.x <= covered + 0.1F) {
+                covered = std::max(covered, tile.box.right());
+            }
+        }
+        return covered;
+    }
+};
+
+TEST_F(Ride, JumpingEveryBarrelCollectsAHundredCoins) {
+    open("activity 1");
+    playRide(*this);
+    EXPECT_EQ(countHeard(coin), 100);
+    EXPECT_TRUE(has(byText("10")));
+    EXPECT_TRUE(sees(byText("Level Completed")));
+    EXPECT_FALSE(heard(failure));
+    EXPECT_FALSE(sees(gear));
+    look("ride-won");
+    wait(10);
+    EXPECT_EQ(engine::audio().loopingEffectCount(), 0);
+    expectNothingMissing();
+    saveScript();
+}
+
+TEST_F(Ride, TheFirstBarrelStopsAHorseThatDoesNotJump) {
+    lose();
+    EXPECT_EQ(countHeard(coin), 9);
+    EXPECT_TRUE(sees(byText("Level Failed")));
+    const float stoppedAt = scrolled();
+    tap(riddenHorse);
+    wait(5);
+    EXPECT_EQ(scrolled(), stoppedAt);
+    EXPECT_FALSE(heard("horse tap.mp3"));
+    EXPECT_EQ(countHeard(failure), 1);
+    EXPECT_EQ(engine::audio().loopingEffectCount(), 0);
+}
+
+TEST_F(Ride, MenuReplyAndTheBackKeyWorkAfterEitherEnd) {
+    struct Exit {
+        const char* button;
+        const char* leadsTo;
+    };
+    constexpr std::array exits{Exit{"horseriding_menu.png", "Phase01_Mainview"}, Exit{"horseriding_reply.png", "phase1_horseriding"}, Exit{nullptr, "Phase01_Mainview"}};
+    for (const bool won : {false, true}) {
+        for (const Exit& exit : exits) {
+            SCOPED_TRACE(testing::Message() << "won " << won << ", " << exit.button);
+            if (won) {
+                open("activity 1");
+                playRide(*this);
+            } else {
+                lose();
+            }
+            forgetEvents();
+            if (exit.button != nullptr) {
+                tap(exit.button);
+            } else {
+                back();
+            }
+            wait(2);
+            EXPECT_EQ(all<drive::SceneStarted>().size(), 1);
+            EXPECT_EQ(scene(), exit.leadsTo);
+            EXPECT_EQ(has(hint) && hintIsOpen(), scene() == "phase1_horseriding");
+        }
+    }
+}
+
+TEST_F(Ride, TheFirstBackKeyOnlyClosesTheHintAndTheHorseJumpsOnceItRuns) {
+    open("activity 1");
+    wait(1.1F);
+    tap(riddenHorse);
+    back();
+    EXPECT_FALSE(hintIsOpen());
+    wait(1.3F);
+    tap(riddenHorse);
+    EXPECT_FALSE(heard("horse tap.mp3"));
+    EXPECT_EQ(scrolled(), 0);
+
+    wait(0.5F);
+    tap(riddenHorse);
+    wait(0.1F);
+    EXPECT_TRUE(heard("horse tap.mp3"));
+    EXPECT_GT(scrolled(), 0);
+}
+
+TEST_F(Ride, GroundAndSkyNeverShowAGap) {
+    setOff();
+    // Two laps, so that every tile has come round.
+    for (int barrel = 0; barrel < 8; ++barrel) {
+        approachBarrel(*this, 0.38F);
+        tap(riddenHorse);
+        EXPECT_FALSE(waitUntil([this] { return std::min(coveredBy("phase1horseriding_i5bg"), coveredBy("phase1horseriding_i5skybg")) < drive::window.width; }, 2.6F)) << "at " << scrolled();
+    }
+    EXPECT_FALSE(heard(failure));
+}
+
+TEST_F(Ride, AJumpBeforeTheLastHasLandedDoesNotSinkTheHorse) {
+    setOff();
+    wait(1.6F);
+    const float ground = find(riddenHorse).at.y;
+    tap(riddenHorse);
+    wait(0.5F);
+    tap(riddenHorse);
+    wait(0.57F);
+    tap(riddenHorse);
+    wait(1.4F);
+    EXPECT_EQ(countHeard("horse tap.mp3"), 2);
+    EXPECT_NEAR(find(riddenHorse).at.y, ground, 0.1);
+}
+
+TEST_F(Ride, LandingOnABarrelAfterTheLastCoinIsStillAWin) {
+    setOff();
+    for (int barrel = 1; barrel < barrelsInARide; ++barrel) {
+        jumpBarrel(*this);
+    }
+    jumpBarrel(*this, 0.74F);
+    wait(4);
+    EXPECT_FALSE(heard(failure));
+    EXPECT_TRUE(sees(byText("Level Completed")));
+}
+
+TEST_F(Ride, SharingFreezesAJumpAndTheRideGoesOnAfterwards) {
+    setOff();
+    wait(0.6F);
+    tap(gear);
+    approachBarrel(*this, 0.38F);
+    tap(riddenHorse);
+    wait(0.3F);
+    tap("Setting_share.png");
+    const TreeNode frozen = find(riddenHorse);
+    const float frozenAt = scrolled();
+    wait(5);
+    EXPECT_EQ(scrolled(), frozenAt);
+    EXPECT_EQ(find(riddenHorse).at, frozen.at);
+    EXPECT_EQ(find(riddenHorse).clip, frozen.clip);
+
+    command("shared");
+    wait(2);
+    EXPECT_GT(scrolled(), frozenAt + 300);
+    EXPECT_NEAR(find(riddenHorse).at.x, frozen.at.x, 0.1);
+    EXPECT_FALSE(heard(failure));
+}
+
+TEST_F(Ride, HoofbeatsThatStartDuringTheFadeDoNotFollowTheChildHome) {
+    open("hub 1");
+    wait(3);
+    const int loopsOfTheHub = engine::audio().loopingEffectCount();
+    setOff();
+    tap(gear);
+    wait(1.1F);
+    tap("Setting_menu.png");
+    waitForScene("Phase01_Mainview");
+    wait(3);
+    EXPECT_TRUE(heard("horse slow running.mp3"));
+    EXPECT_EQ(engine::audio().loopingEffectCount(), loopsOfTheHub);
+}
+
+} // namespace
+} // namespace pasture::test
