@@ -20,7 +20,8 @@ protected:
         waitForFoodToReturn(*this, slot);
     }
     [[nodiscard]] std::vector<TreeNode> foodsInSight() {
-        return findAll(onScreen({"a food", [](const TreeNode& node) { return node.file.find("_Anim_") != std::string::npos; }}));
+        return findAll(onScreen(
+            {"a food", [](const TreeNode& node) { return node.file.find("_Anim_") != std::string::npos; }}));
     }
 };
 
@@ -99,7 +100,7 @@ TEST_F(Feeding, OnlyDifferentFoodsCountAndTheFinishComesOnce) {
 TEST_F(Feeding, ADroppedFoodFliesBackAndTheHandHelpsUntilSomethingIsEaten) {
     openWithFoods("17");
     const auto dropAndWatchForHand = [this] {
-        drag(foodIcon(*this, 2).centre(), design(900, 100));
+        drag(foodIcon(*this, 2).centre(), design(200, 60));
         EXPECT_FALSE(sees(hand));
         wait(0.25F);
         EXPECT_TRUE(foodIcon(*this, 2).onScreen());
