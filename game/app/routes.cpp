@@ -9,6 +9,10 @@
 #include "game/activities/ride/ride.h"
 #include "game/activities/camp/camp_fire.h"
 #include "game/activities/camp/tent.h"
+#include "game/activities/cleaning/tractor_cleaning.h"
+#include "game/activities/shearing/sheep_shearing.h"
+#include "game/activities/eggs/egg_catching.h"
+#include "game/activities/apples/apple_picking.h"
 #include "game/app/globals.h"
 #include "game/hubs/barn.h"
 #include "game/hubs/farm_map.h"
@@ -57,13 +61,13 @@ constexpr Builder field = &Phase1_V2_TractorView::scene;
 
 constexpr Builder fishing = &phase1_view4Fish::scene;
 
-constexpr Builder cleaning = nullptr;
+constexpr Builder cleaning = &phase2_tractorcleaning::scene;
 
-constexpr Builder shearing = nullptr;
+constexpr Builder shearing = &phase2_shiphaircutting::scene;
 
-constexpr Builder eggs = nullptr;
+constexpr Builder eggs = &phase2_roostereggview::scene;
 
-constexpr Builder apples = nullptr;
+constexpr Builder apples = &Phase3_girlApplecollect::scene;
 
 constexpr Builder sheepDoctor = nullptr;
 constexpr Builder injuredPig = nullptr;
