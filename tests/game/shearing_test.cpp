@@ -60,7 +60,7 @@ TEST_F(Shearing, ACutTuftStaysDownWhenTheScissorsAreTakenAgain) {
     for (const TreeNode& tuft : findAll(byPrefix("phase2shiphaircut_partical"))) {
         EXPECT_EQ(tuft.z != 0, tuft.position.y < 0);
     }
-    EXPECT_LT(uncutTufts(*this).size(), 53U);
+    EXPECT_LT(findAll("phase2shiphaircut_partical02.png").back().position.y, 0);
 }
 
 } // namespace pasture::test

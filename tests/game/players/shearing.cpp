@@ -19,7 +19,9 @@ void playShearing(Play& play) {
     play.look("shearing-start");
     play.down(play.find(scissorButtonFile).centre());
     for (int snip = 0; snip < mostSnips && !uncutTufts(play).empty(); ++snip) {
-        play.slide(fingerForBladesAt(uncutTufts(play).back().at), 13);
+        const Vec2 finger = fingerForBladesAt(uncutTufts(play).back().at);
+        play.slide(finger, 6);
+        play.scrub(finger, 7);
         if (snip == 24) {
             play.look("shearing-half");
         }
