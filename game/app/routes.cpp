@@ -14,6 +14,7 @@
 #include "game/activities/eggs/egg_catching.h"
 #include "game/activities/apples/apple_picking.h"
 #include "game/app/globals.h"
+#include "game/doctor/animals.h"
 #include "game/hubs/barn.h"
 #include "game/hubs/farm_map.h"
 #include "game/hubs/farmyard.h"
@@ -69,16 +70,16 @@ constexpr Builder eggs = &phase2_roostereggview::scene;
 
 constexpr Builder apples = &Phase3_girlApplecollect::scene;
 
-constexpr Builder sheepDoctor = nullptr;
-constexpr Builder injuredPig = nullptr;
-constexpr Builder roosterDoctor = nullptr;
-constexpr Builder donkeyDoctor = nullptr;
-constexpr Builder henDoctor = nullptr;
-constexpr Builder cowDoctor = nullptr;
-constexpr Builder pigCare = nullptr;
-constexpr Builder catDoctor = nullptr;
-constexpr Builder rabbitDoctor = nullptr;
-constexpr Builder ostrichDoctor = nullptr;
+constexpr Builder sheepDoctor = &Sheep_Injerd_View::scene;
+constexpr Builder injuredPig = &Pig_Injerd_view::scene;
+constexpr Builder roosterDoctor = &Rooster_injerd_view::scene;
+constexpr Builder donkeyDoctor = &Donky_Injerd_View::scene;
+constexpr Builder henDoctor = &Hen_Injerd_View::scene;
+constexpr Builder cowDoctor = &Cow_Care_view::scene;
+constexpr Builder pigCare = &Pig_Care_View::scene;
+constexpr Builder catDoctor = &Cat_Care_View::scene;
+constexpr Builder rabbitDoctor = &rabbit_Injerd_View::scene;
+constexpr Builder ostrichDoctor = &ostrich_Injerd_View::scene;
 
 constexpr Builder catBath = nullptr;
 constexpr Builder henBath = nullptr;

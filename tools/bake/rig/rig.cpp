@@ -85,6 +85,15 @@ bool readReach(const Line& line, Rig& rig) {
     return true;
 }
 
+bool readSkin(const Line& line, Rig& rig) {
+    SkinRecipe& skin = rig.skins.emplace_back(SkinRecipe{.name = line.words[1].text});
+    return std::ranges::all_of(std::span(line.words).subspan(2), [&skin](const Word& word) {
+        const std::vector<std::string> looks = split(word.text, ":");
+        skin.swaps.push_back({.part = word.key, .from = looks.front(), .to = looks.back()});
+        return looks.size() == 2;
+    });
+}
+
 struct Setting {
     std::string_view name;
     std::string_view arguments;
@@ -92,7 +101,7 @@ struct Setting {
     bool (*read)(const Line&, Rig&);
 };
 
-constexpr std::array<Setting, 14> settings{{
+constexpr std::array<Setting, 15> settings{{
     {"drawing", "FILE", 1, readDrawing},
     {"kind", "LIBRARY...", 1, [](const Line& line, Rig& rig) { return readNames(line, rig.kinds); }},
     {"facing", "left|right|front", 1, readFacing},
@@ -108,6 +117,7 @@ constexpr std::array<Setting, 14> settings{{
     {"locator", "NAME PART X Y [scale=FACTOR] [rotation=DEGREES]", 4, readLocator},
     {"slot", "NAME PART", 2, readSlot},
     {"reach", "UPPER LOWER TARGET", 3, readReach},
+    {"skin", "NAME PART=LOOK:LOOK...", 2, readSkin},
 }};
 
 // A later clip takes a name away from an earlier one, so that a skeleton can replace a shared clip.

@@ -26,6 +26,18 @@ struct SlotName {
     std::string part; // "-" for none
 };
 
+// While the skin is on, a part that a clip gives the look `from` shows `to`.
+struct LookSwap {
+    std::string part;
+    std::string from;
+    std::string to;
+};
+
+struct SkinRecipe {
+    std::string name;
+    std::vector<LookSwap> swaps;
+};
+
 struct Reach {
     std::string upper;
     std::string lower;
@@ -66,6 +78,7 @@ struct Rig {
     std::vector<Locator> locators;
     std::vector<SlotName> slots;
     std::vector<Reach> reaches;
+    std::vector<SkinRecipe> skins;
 
     std::vector<std::string> kinds;
     Motions ownMotions;

@@ -84,13 +84,20 @@ public:
         if (Error error = nameSlots()) {
             return Failure{*error};
         }
+        Texts skins{member("default", object(skin()))};
+        for (const SkinRecipe& recipe : rig.skins) {
+            const Result<Texts> swapped = swappedLooks(recipe);
+            if (!swapped) {
+                return swapped.failure();
+            }
+            skins.push_back(member(recipe.name, object(*swapped)));
+        }
         Texts bones;
         for (const std::size_t part : puppet.parentsFirst) {
             bones.push_back(bone(part));
         }
         return object({member("bones", array(bones)), member("slots", array(slots())),
-                       member("skins", object({member("default", object(skin()))})),
-                       member("animations", object(clips()))});
+                       member("skins", object(skins)), member("animations", object(clips()))});
     }
 
 private:
@@ -166,9 +173,10 @@ private:
         return list;
     }
 
-    [[nodiscard]] std::string attachment(const Part& part, const Look& look) const {
+    [[nodiscard]] std::string attachment(const Part& part, const Look& look, bool standsIn = false) const {
         const Vec2 centre = rig.shipping.stretch(look.centre - part.pivot);
-        return object({number("x", centre.x, 100, 0), number("y", centre.y, 100, 0),
+        return object({standsIn ? member("name", inQuotes(regionName(part, look))) : "",
+                       number("x", centre.x, 100, 0), number("y", centre.y, 100, 0),
                        number("scaleX", rig.shipping.handedness(), 1, 1),
                        number("width", look.image.width / double{rig.resolution}, 100),
                        number("height", look.image.height / double{rig.resolution}, 100)});
@@ -185,6 +193,26 @@ private:
                 }
             }
             list.push_back(member(name, object(attachments)));
+        }
+        return list;
+    }
+
+    [[nodiscard]] Result<Texts> swappedLooks(const SkinRecipe& recipe) const {
+        std::map<std::size_t, Texts> byPart;
+        for (const LookSwap& swap : recipe.swaps) {
+            const std::size_t index = puppet.find(swap.part).value_or(Puppet::ground);
+            const Part& part = puppet.parts[index];
+            const auto from = std::ranges::find(part.looks, swap.from, &Look::name);
+            const auto to = std::ranges::find(part.looks, swap.to, &Look::name);
+            if (from == part.looks.end() || to == part.looks.end() || !slotNames.contains(index)) {
+                return Failure{"the skin " + recipe.name + " needs a part " + swap.part + " with the looks " +
+                               swap.from + " and " + swap.to};
+            }
+            byPart[index].push_back(member(regionName(part, *from), attachment(part, *to, true)));
+        }
+        Texts list;
+        for (const auto& [index, attachments] : byPart) {
+            list.push_back(member(slotNames.at(index), object(attachments)));
         }
         return list;
     }
