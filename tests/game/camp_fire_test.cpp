@@ -20,10 +20,10 @@ protected:
 
 TEST_F(CampFire, LightsAndThenBurnsOnTheFarmMap) {
     playCampFire(*this);
+    wait(0.45F);
     EXPECT_TRUE(sees(byPrefix(flames)));
     EXPECT_EQ(find("boy02.json").clip, "Jump_happy");
     EXPECT_EQ(countHeard("4. BOY CLAP 2.mp3"), 2);
-    wait(1.4F);
     look("fire-4-lit");
     EXPECT_TRUE(nextButtonPulses());
     waitToHear("WOW THE CAMP FIRE IS READY .mp3", 3);

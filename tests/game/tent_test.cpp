@@ -34,7 +34,7 @@ TEST_F(Tent, GoesThroughAllSixStages) {
     EXPECT_EQ(findAll("phase1_TentView_zoom_nail_2.png").size(), 4U);
     EXPECT_TRUE(heard("VERY GOOD YIPPIEEE.mp3"));
     EXPECT_FALSE(sees(hand));
-    wait(0.8F);
+    EXPECT_EQ(find("Girl02_New.json").clip, "Jump_happy");
     look("tent-7-finish");
     EXPECT_TRUE(nextButtonPulses());
     wait(4);

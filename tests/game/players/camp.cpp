@@ -45,7 +45,7 @@ void stackWoods(Play& play) {
 
 void layStones(Play& play) {
     carryFive(play, "Phase01View01_stone-0", "Phase01View01_stone-hint--0");
-    play.wait(1);
+    play.wait(2.5F);
 }
 
 void rubStick(Play& play, int moves) {
@@ -122,7 +122,7 @@ void liftTent(Play& play) {
 void layBedding(Play& play) {
     play.wait(4);
     play.look("tent-6-bedding");
-    play.drag(play.find("phase1_TentView_bedsheet_1.png").centre(), design(546, 245), 20);
+    play.drag(play.find("phase1_TentView_bedsheet_1.png").centre(), design(546, 245), 60);
     play.waitToHear("particle 2.mp3", 3);
 }
 
