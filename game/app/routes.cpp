@@ -2,22 +2,23 @@
 #include "game/app/routes.h"
 
 #include "engine/scene/director.h"
+#include "game/activities/apples/apple_picking.h"
+#include "game/activities/camp/camp_fire.h"
+#include "game/activities/camp/tent.h"
+#include "game/activities/cleaning/tractor_cleaning.h"
+#include "game/activities/eggs/egg_catching.h"
 #include "game/activities/feeding/feeding.h"
 #include "game/activities/field/field_work.h"
 #include "game/activities/fishing/fishing.h"
 #include "game/activities/race/cycle_race.h"
 #include "game/activities/ride/ride.h"
-#include "game/activities/camp/camp_fire.h"
-#include "game/activities/camp/tent.h"
-#include "game/activities/cleaning/tractor_cleaning.h"
 #include "game/activities/shearing/sheep_shearing.h"
-#include "game/activities/eggs/egg_catching.h"
-#include "game/activities/apples/apple_picking.h"
 #include "game/app/globals.h"
 #include "game/doctor/animals.h"
 #include "game/hubs/barn.h"
 #include "game/hubs/farm_map.h"
 #include "game/hubs/farmyard.h"
+#include "game/rhyme/sing_along.h"
 #include "game/ui/round_fade.h"
 #include "game/ui/splash_screen.h"
 #include "game/ui/title_screen.h"
@@ -45,7 +46,7 @@ constexpr std::array<Builder, hubCount> hubs{&Phase01_Mainview::scene, &Phase2_L
                                              &Phase03_Mainview::scene};
 constexpr Builder titleScene = &HelloWorld::scene;
 
-constexpr Builder rhymeScene = nullptr;
+constexpr Builder rhymeScene = &Ryms_P2::scene;
 
 // Replace each nullptr by the class's ::scene as it is built.
 constexpr Builder horseriding = &phase1_horseriding::scene;

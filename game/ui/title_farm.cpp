@@ -1,5 +1,6 @@
 // The farm on the title screen, and what its animals do while they wait for the child.
 #include "engine/scene/particles.h"
+#include "game/ui/clouds.h"
 #include "game/ui/motions.h"
 #include "game/ui/title_screen.h"
 
@@ -20,32 +21,6 @@ constexpr std::array<Copse, 4> copses{{
     {.bush = {874, 132}, .tree = {882, 145}, .scale = axisScale},
     {.bush = {929, 110}, .tree = {929, 137}, .scale = meanScale * 1.2F},
     {.bush = {992, 107}, .tree = {992, 129}, .scale = meanScale * 1.2F},
-}};
-
-struct Cloud {
-    int picture;
-    DesignPoint start;
-    float exitX;
-    float seconds;
-    float entryX;
-};
-
-constexpr std::array<Cloud, 15> clouds{{
-    {1, {292, 713}, -492, 55, 1492},
-    {1, {197, 582}, -397, 65, 1397},
-    {1, {800, 713}, -1000, 60, 2000},
-    {2, {66, 721}, -266, 45, 1266},
-    {2, {426, 592}, -626, 55, 1626},
-    {2, {571, 726}, -771, 50, 1771},
-    {2, {705, 591}, -905, 65, 1905},
-    {2, {935, 591}, -1135, 60, 2000},
-    {3, {46, 553}, -246, 70, 1246},
-    {3, {137, 685}, -337, 75, 1337},
-    {3, {354, 556}, -554, 80, 1554},
-    {3, {442, 686}, -642, 75, 1642},
-    {3, {642, 688}, -842, 60, 1842},
-    {3, {860, 553}, -1060, 55, 2060},
-    {3, {948, 687}, -1135, 45, 2000},
 }};
 
 // One draw of the animals' pastimes. An animal without a clip carries on as it was.
@@ -118,20 +93,11 @@ void HelloWorld::buildLandscape() {
         plantTree("mainscreentree2.png", copse.tree, copse.scale);
     }
     place("mainscreentree11.png", {.at = {75, 57}, .scale = axisScale * 1.2F, .z = 3});
-    Cloud_RunAction();
+    Cloud_RunAction(*this);
     plantTree("mainscreentree1.png", {74, 79}, axisScale * 1.2F);
     place(make<Particles>("SkyParticle.plist"), {.at = {512, 750}});
     place("MainScreen_lice1.png", {.at = {309, 35}, .z = 5})
         .run(forever(animate(frames("MainScreen_lice%d.png", 1, 5), 1)));
-}
-
-void HelloWorld::Cloud_RunAction() {
-    for (const Cloud& cloud : clouds) {
-        const DesignPoint exit{cloud.exitX, cloud.start.y};
-        const DesignPoint entry{cloud.entryX, cloud.start.y};
-        place(numbered("Ryms_2_cloud%02d.png", cloud.picture), {.at = cloud.start})
-            .run(driftAcross(cloud.seconds, exit, entry));
-    }
 }
 
 void HelloWorld::addAnimals() {

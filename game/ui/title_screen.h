@@ -40,7 +40,6 @@ private:
 
     // The farm behind the buttons, in title_farm.cpp.
     void buildLandscape();
-    void Cloud_RunAction();
     void addAnimals();
     void addTravellers();
     void addCrow();
