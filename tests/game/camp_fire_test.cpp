@@ -88,5 +88,14 @@ TEST_F(CampFire, ADragFromBesideTheStickLeavesNoHandOverTheFire) {
     EXPECT_FALSE(sees(hand));
 }
 
+TEST_F(CampFire, ATappedCloudIsGoneUntilItComesRoundAgain) {
+    wait(3.6F);
+    const auto secondCloud = [this] { return findAll("cloud.png").at(1); };
+    tap(secondCloud().centre());
+    wait(1);
+    EXPECT_FALSE(secondCloud().onScreen());
+    EXPECT_TRUE(waitUntil([&] { return secondCloud().onScreen(); }));
+}
+
 } // namespace
 } // namespace pasture::test

@@ -121,5 +121,19 @@ TEST_F(Tent, TheLiftKeepsItsHintAndRisesOneStepAMove) {
     }
 }
 
+TEST_F(Tent, BeddingDroppedShortGoesBackAndCanStillBeLaid) {
+    reachTheNails();
+    setNails(*this);
+    hammerNails(*this);
+    liftTent(*this);
+    wait(1.5F);
+    const TreeNode offered = find("phase1_TentView_bedsheet_1.png");
+    drag(offered.centre(), design(300, 400));
+    wait(0.5F);
+    EXPECT_EQ(find(offered.file).at, offered.at);
+    EXPECT_TRUE(sees(hand));
+    layBedding(*this);
+}
+
 } // namespace
 } // namespace pasture::test
