@@ -77,6 +77,7 @@ TEST_F(Cleaning, AHeldShowerRinsesEverythingButOnlyFromAbove) {
     take(*this, Shower);
     move(design(0, 490));
     wait(6);
+    look("cleaning-held");
     EXPECT_FALSE(sees(dropFile));
 
     move(design(0, 510));

@@ -12,6 +12,7 @@ using Eggs = Play;
 TEST_F(Eggs, TenGoldenEggsRaiseTheBoardWhichLeadsToTheBarn) {
     open("activity 13 2");
     playEggs(*this);
+    wait(3);
     look("eggs-end");
     EXPECT_EQ(countHeard("particle 1.mp3"), 10);
     EXPECT_GT(countHeard("egg pick in basket.mp3"), 10) << "plain eggs are caught too, but do not count";
