@@ -1,4 +1,4 @@
-// The first and last phases of the sing-along: a family walks up to the farm gate, and night falls on it.
+// The first and last phases of the sing-along: a family walks up to the farm gate, and a veil closes over it.
 #include "engine/scene/label.h"
 #include "game/rhyme/sing_along.h"
 #include "game/rhyme/stagecraft.h"
