@@ -51,7 +51,7 @@ Patient Pig_Care_View::describePatient() const {
                   .at = {667, 168},
                   .mirrored = true,
                   .shadow = std::nullopt,
-                  .fits = {/*FITS*/}};
+                  .fits = {{.bone = "face", .turn = 31, .stretch = {1.55F, 1.55F}, .shift = {-72, 11}}}};
     pig.hint.z = 900;
     pig.plucker.arrows = {{.pin = {"face", {68, 46}}, .scale = flipped, .aim = {40, 23}},
                           {.pin = {"body", {288, -36}}, .scale = flipped, .aim = {44, 23}},
@@ -84,7 +84,7 @@ Patient Pig_Injerd_view::describePatient() const {
                   .loadScale = 0.8F,
                   .at = {374, 205},
                   .shadow = Placement{.offset = {25, 20}, .scale = {0.5F, 1}, .z = -1},
-                  .fits = {/*FITS*/}};
+                  .fits = {{.bone = "ear_R", .shift = {100, 62}}, {.bone = "body", .shift = {0, 12}}}};
     pig.toolPanel.side = ToolPanelLayout::Side::Right;
     pig.plucker.arrows = {{.pin = {"ear_R", {38, -58}}, .scale = flipped, .aim = {-40, 23}},
                           {.pin = {"body", {469, -119}}, .scale = flipped, .aim = {-44, 23}},

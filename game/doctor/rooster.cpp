@@ -16,7 +16,7 @@ Patient Rooster_injerd_view::describePatient() const {
                    .loadScale = 0.75F,
                    .at = {546, 54},
                    .mirrored = true,
-                   .fits = {/*FITS*/}},
+                   .fits = {{.bone = "Face", .turn = 90}, {.bone = "bone", .turn = 122}}},
         .clips = {.AnimIdle = "idle",
                   .AnimIdleBlink = "idle_eb",
                   .AnimLookUp = "idle_stand_looking_left_up",

@@ -18,7 +18,7 @@ Patient Sheep_Injerd_View::describePatient() const {
                    .loadScale = 1.3F,
                    .at = {648, 57},
                    .shadow = Placement{.offset = {0, 20}, .scale = unscaled * 0.8F, .z = -1},
-                   .fits = {/*FITS*/}},
+                   .fits = {{.bone = "body", .stretch = {0.8F, 0.6F}}, {.bone = "face", .turn = 20}}},
         .clips = {.AnimIdle = "ideal",
                   .AnimIdleBlink = "ideal with blinks",
                   .AnimLookUp = "ideal looking top",

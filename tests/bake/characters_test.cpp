@@ -137,6 +137,15 @@ TEST_F(Characters, AClipCutShortLeavesNothingBehind) {
     EXPECT_FLOAT_EQ(data->findClip("Calm")->duration, 1.35F);
 }
 
+TEST_F(Characters, ASkinSwapsALookUnderEveryClip) {
+    ASSERT_NO_FATAL_FAILURE(load("skin \"sleepy\" eyes=open:closed\nwithout pupils\nclip \"It\" 1 blink"));
+    ASSERT_TRUE(pose->setSkin("sleepy"));
+    play("It", 0);
+    EXPECT_THAT(colours(), ElementsAre(red, black));
+    pose->setSkin("default");
+    EXPECT_THAT(colours(), ElementsAre(red, white));
+}
+
 TEST_F(Characters, LayersAreFittedIntoTheirClip) {
     const struct {
         const char* layers;
@@ -197,6 +206,7 @@ TEST_F(Characters, MistakesStopTheBakeAndNameTheRig) {
         {"motion a\n  head twist 0 1", "toy.rig:4"},
         {"motion a\n  head turn 0@0.5 1@0.2", "out of order"},
         {"motion a\n  with b\nmotion b\n  with a\nclip \"It\" 1 a", "holds itself"},
+        {"skin \"cross\" eyes=open:narrow", "the looks open and narrow"},
         {"locator Tip tail 0 0", "tail, which is no part"},
         {"set body.data-parent=head", "in a ring"},
         {"reach leg pedal crank", "its child"},
