@@ -20,10 +20,14 @@ struct Resident {
     Routine pastime;
 };
 
-constexpr Routine cowBlink{.once = {"Ideal_EB"}, .loop = "Ideal"};
+constexpr Routine CowEyeBlink{.once = {"Ideal_EB"}, .loop = "Ideal"};
 constexpr auto cows = std::to_array<Resident>({
-    {.skeleton = "Ryms_Cow", .loadScale = 0.04F, .at = {311, 372}, .isMirrored = true, .pastime = cowBlink},
-    {.skeleton = "Ryms_Cow", .loadScale = 0.06F, .at = {845, 363}, .pastime = cowBlink},
+    {.skeleton = "Ryms_Cow",
+     .loadScale = 0.04F,
+     .at = {311, 372},
+     .isMirrored = true,
+     .pastime = CowEyeBlink},
+    {.skeleton = "Ryms_Cow", .loadScale = 0.06F, .at = {845, 363}, .pastime = CowEyeBlink},
 });
 
 constexpr Resident flower(std::string_view skeleton, float loadScale, DesignPoint at) {
@@ -148,6 +152,10 @@ void CharacterAnimation(Node& gate) {
     }
 }
 
+void DoorAnimation(Sprite& door) {
+    door.run(delay(7), animate(frames("view01_door%d.png", 2, 4), 0.5F));
+}
+
 Action cameraMove(DesignPoint pan) {
     constexpr float seconds = 10;
     return together(orbit(seconds, 0, -7), moveBy(seconds, pan), scaleTo(seconds, 1.05F));
@@ -166,7 +174,7 @@ void Ryms_P2::Phase_1() {
     addDistantClouds(OpeningSkyLayer);
     addProps(OpeningGroundLayer, shadows);
     addFarm(OpeningGroundLayer);
-    addGate(OpeningGateLayer).run(delay(7), animate(frames("view01_door%d.png", 2, 4), 0.5F));
+    DoorAnimation(addGate(OpeningGateLayer));
 
     CharacterAnimation(OpeningGateLayer);
     OpeningGroundLayer.run(cameraMove({35, -15}));

@@ -79,8 +79,8 @@ void Ryms_P2::startFilm() {
         {2, &Ryms_P2::Phase_17},
         {6.5F, &Ryms_P2::Phase_18},
         {4, &Ryms_P2::Phase_19},
-        // The dog's, which opens in the garden again.
-        {10.8F, &Ryms_P2::Phase_8},
+        // The dog's.
+        {10.8F, &Ryms_P2::Phase_20},
         {5, &Ryms_P2::Phase_21},
         {5.6F, &Ryms_P2::Phase_22},
         {3.5F, &Ryms_P2::Phase_23},

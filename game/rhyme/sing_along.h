@@ -51,8 +51,9 @@ private:
     // tractor_drive.cpp
     void Phase_7();
     void Phase_19();
-    // garden.cpp; it comes again as phase 20.
+    // garden.cpp
     void Phase_8();
+    void Phase_20() { Phase_8(); }
     // pig_verse.cpp
     void Phase_9();
     void Phase_10();
