@@ -60,6 +60,8 @@ void demoClass::ScaleMyView_Global() {
     if (scene == nullptr) {
         return;
     }
+    // An earlier squeeze may not have begun to show yet, and must not outlast this one.
+    scene->stopAllActions();
     scene->setAnchor(Anchor::Top);
     const float ratio = ScalePixels / 100;
     logDebug("Scale : %f", ratio);

@@ -150,20 +150,21 @@ void Phase01_Mainview::startWalkers() {
 void Phase01_Mainview::addFishingLine() {
     CCSkeletonSprite& rodTip = CCSkeletonSprite::create("blue_bubble.png", *fisherman.node);
     rodTip.AttachBone("fishing rope", {77, 0}, {-1.5F, -1.5F}, 0);
+    rodTip.followBone();
     rodTip.setOpacity(0);
     ropeAnchor = &rodTip;
 
-    rope = &place("phase4view1_rope.png",
-                  {.at = {299, 300}, .scale = {fx, fy * 0.2F}, .z = 2, .anchor = {0.95F, 1}});
+    rope = &place("phase4view1_rope.png", {.scale = {fx, fy * 0.2F}, .z = 2, .anchor = {0.95F, 1}});
     rope->run(forever(jumpBy(5, {}, 5 * fy, 2)));
-    hook = &place("phase4view1_huke.png",
-                  {.at = {279, 101}, .scale = meanScale * 0.6F, .z = 10, .anchor = {0.3F, 0.9F}});
+    hook = &place("phase4view1_huke.png", {.scale = meanScale * 0.6F, .z = 10, .anchor = {0.3F, 0.9F}});
     hookMarker = &placeOn(*rope, "blue_bubble.png",
                           attachedAt({rope->size().width * 0.5F, rope->size().height * 0.7F}));
     hookMarker->setVisible(false);
+    // The chapter bar cuts to the map without a fade, so even its first frame is seen.
+    hangFishingLine();
 }
 
-void Phase01_Mainview::update(float /*seconds*/) {
+void Phase01_Mainview::hangFishingLine() {
     rope->setPosition(ropeAnchor->positionIn(*this));
     hook->setPosition(hookMarker->positionIn(*this));
 }

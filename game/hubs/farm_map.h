@@ -12,11 +12,12 @@ private:
     void init() override;
     void touchBegan(Vec2 point) override;
     void touchEnded(Vec2 point) override;
-    void update(float seconds) override;
+    void update(float /*seconds*/) override { hangFishingLine(); }
 
     void addCharacters();
     void startWalkers();
     void addFishingLine();
+    void hangFishingLine();
     void pokeToys(Vec2 point);
     void choose(int activity, Vec2 burstPoint);
     void chooseRhyme();

@@ -79,6 +79,7 @@ private:
     void Chack_Share();
     void ChangeLabelSelector();
     void abandonShare();
+    void onExit() override { abandonShare(); }
 
     PanelOwner& activity;
     MenuItem* homeItem = nullptr;

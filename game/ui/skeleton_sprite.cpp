@@ -29,7 +29,7 @@ void CCSkeletonSprite::AttachBone(std::string_view name, Vec2 offset, Vec2 scale
     rotationOffset = rotation;
 }
 
-void CCSkeletonSprite::update(float /*seconds*/) {
+void CCSkeletonSprite::followBone() {
     if (bone == nullptr) {
         return;
     }

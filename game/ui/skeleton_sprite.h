@@ -19,6 +19,8 @@ public:
     void AttachBone(std::string_view name);
     void AttachBone(std::string_view name, engine::Vec2 offset);
     void AttachBone(std::string_view name, engine::Vec2 offset, engine::Vec2 scale, float rotation);
+    // Takes its place now, without waiting for the next tick.
+    void followBone();
 
     // A property that does not follow keeps whatever the scene last gave it.
     void CanUpdatePosition(bool on) { followsPosition = on; }
@@ -41,7 +43,7 @@ public:
     void SetOffsetRotation(float degrees) { rotationOffset = degrees; }
 
 private:
-    void update(float seconds) override;
+    void update(float /*seconds*/) override { followBone(); }
 
     engine::Skeleton& skeleton;
     const engine::Bone* bone = nullptr;

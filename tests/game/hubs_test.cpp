@@ -179,7 +179,8 @@ TEST_F(Hubs, TheYardsTravellersComeHomeAgain) {
     visit(3, 1.1F);
     const Vec2 mooring = find("Phase03M_sub-marine.png").at;
     tap("blue tractor_man.json");
-    tap(find("ph3_lvl_Shower.png").centre() + Vec2{-4, 12});
+    tap(find("ph3_lvl_Shower.png").centre() - Vec2{20, 0});
+    EXPECT_EQ(find("pig.json").clip, "jump_happy_EB");
     wait(0.3F);
     look("yard-shower");
     for (int dive = 1; dive <= 3; ++dive) {
@@ -200,6 +201,13 @@ TEST_F(Hubs, TheYardsTravellersComeHomeAgain) {
     EXPECT_LT(distance(find("Mouse.json").at, design(346, 441)), 0.1F);
     wait(60);
     expectNothingMissing();
+}
+
+TEST_F(Hubs, TheFishingLineHangsFromTheRodFromTheFirstFrame) {
+    open("hub 1");
+    const Vec2 first = find("phase4view1_huke.png").at;
+    wait(0.1F);
+    EXPECT_LT(distance(find("phase4view1_huke.png").at, first), 2);
 }
 
 TEST_F(Hubs, TheBarnsClockKeepsTurningAndTheDucksQuackOnce) {

@@ -129,6 +129,34 @@ TEST_F(Panel, LeavingAFrozenActivityBringsTheSoundBack) {
     EXPECT_EQ(scene(), "Phase01_Mainview");
     EXPECT_TRUE(engine::audio().isMusicPlaying());
     EXPECT_FALSE(Share_is);
+
+    openTheGearOf("3");
+    tap(share);
+    open("hub 1");
+    EXPECT_TRUE(engine::audio().isMusicPlaying()) << "the host took the scene away";
+}
+
+TEST_F(Panel, ARaceStandsStillUntilTheShareEndsAndSwitchedOffMusicCanComeBack) {
+    open("hub 2");
+    openTheGearOf("3");
+    tap("Setting_sound-on.png");
+    wait(6);
+    const auto rivalsLead = [this] {
+        const std::vector<TreeNode> riders = findAll(byPrefix("Girl_"));
+        return riders.front().at.x - riders.back().at.x;
+    };
+    tap(share);
+    const float lead = rivalsLead();
+    command("background");
+    command("foreground");
+    wait(3);
+    EXPECT_EQ(rivalsLead(), lead);
+    tap(share);
+    command("shared");
+    wait(1.1F);
+    EXPECT_NE(rivalsLead(), lead);
+    tap("Setting_sound-off.png");
+    EXPECT_TRUE(engine::audio().isMusicPlaying());
 }
 
 TEST_F(Panel, APictureThatCannotBeSavedIsNotSharedAndFreezesNothing) {

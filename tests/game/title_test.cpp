@@ -152,6 +152,12 @@ TEST_F(Title, TheBannerSqueezesTheSceneFromBelowUnlessItsTextIsNonsense) {
         EXPECT_NEAR(picture.top(), 320, 0.1) << text;
         EXPECT_FLOAT_EQ(engine::settings().getFloat("Scale_Ratio"), ratio) << text;
     }
+
+    open("title");
+    command("banner 79");
+    command("banner 99");
+    wait(0.5F);
+    EXPECT_EQ(tree().scaleY, 1) << "a banner that came and went within one frame";
 }
 
 } // namespace
