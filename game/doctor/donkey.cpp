@@ -18,7 +18,7 @@ Patient Donky_Injerd_View::describePatient() const {
                    .loadScale = 0.35F,
                    .at = {559, 87},
                    .shadow = Placement{.offset = {-15, 10}, .scale = {0.65F, 1}, .z = -1},
-                   .fits = {{.bone = "bone16", .shift = {-150, 235}},
+                   .fits = {{.bone = "bone16", .shift = {-122, 192}},
                             {.bone = "bone15", .shift = {10, -115}},
                             {.bone = "bone14", .shift = {10, -20}},
                             {.bone = "bone", .shift = {20, -60}}}},
