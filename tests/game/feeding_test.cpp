@@ -80,6 +80,19 @@ TEST_F(Feeding, EachAnimalEatsAtItsMouthAndAtItsOwnPace) {
     }
 }
 
+// The food rides above the finger, so it must be tall enough to reach down to where the hand points.
+TEST_F(Feeding, AFingerThatFollowsTheHandFeedsTheAnimal) {
+    for (const View& view : views) {
+        for (const Vec2 miss : {Vec2{0, 0}, Vec2{0, 15}, Vec2{-25, 0}, Vec2{25, 0}}) {
+            SCOPED_TRACE(testing::Message() << view.activity << ", off by " << miss.x << " " << miss.y);
+            openWithFoods(view.activity);
+            ASSERT_TRUE(waitUntil([this] { return !sees(hand); }, 2));
+            drag(foodIcon(*this, 1).centre(), find(hand).at + miss);
+            EXPECT_EQ(find(view.animal).clip, view.eating);
+        }
+    }
+}
+
 TEST_F(Feeding, OnlyDifferentFoodsCountAndTheFinishComesOnce) {
     openWithFoods("26 2");
     for (const int slot : {1, 1, 2, 3, 2, 4}) {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* gear = "Setting_setting.png";
 constexpr const char* hint = "horsejumphint.png";
+constexpr const char* counter = "phase1_horseriding_count-bar.png";
 constexpr const char* failure = "LEVEL FAILED .mp3";
 constexpr const char* coin = "coin collect.mp3";
 
@@ -75,7 +76,9 @@ TEST_F(Ride, MenuReplyAndTheBackKeyWorkAfterEitherEnd) {
         const char* button;
         const char* leadsTo;
     };
-    constexpr std::array exits{Exit{"horseriding_menu.png", "Phase01_Mainview"}, Exit{"horseriding_reply.png", "phase1_horseriding"}, Exit{nullptr, "Phase01_Mainview"}};
+    constexpr std::array exits{Exit{"horseriding_menu.png", "Phase01_Mainview"},
+                               Exit{"horseriding_reply.png", "phase1_horseriding"},
+                               Exit{nullptr, "Phase01_Mainview"}};
     for (const bool won : {false, true}) {
         for (const Exit& exit : exits) {
             SCOPED_TRACE(testing::Message() << "won " << won << ", " << exit.button);
@@ -123,7 +126,13 @@ TEST_F(Ride, GroundAndSkyNeverShowAGap) {
     for (int barrel = 0; barrel < 8; ++barrel) {
         approachBarrel(*this, 0.38F);
         tap(riddenHorse);
-        EXPECT_FALSE(waitUntil([this] { return std::min(coveredBy("phase1horseriding_i5bg"), coveredBy("phase1horseriding_i5skybg")) < drive::window.width; }, 2.6F)) << "at " << scrolled();
+        EXPECT_FALSE(waitUntil(
+            [this] {
+                return std::min(coveredBy("phase1horseriding_i5bg"), coveredBy("phase1horseriding_i5skybg")) <
+                       drive::window.width;
+            },
+            2.6F))
+            << "at " << scrolled();
     }
     EXPECT_FALSE(heard(failure));
 }
@@ -173,6 +182,20 @@ TEST_F(Ride, SharingFreezesAJumpAndTheRideGoesOnAfterwards) {
     EXPECT_GT(scrolled(), frozenAt + 300);
     EXPECT_NEAR(find(riddenHorse).at.x, frozen.at.x, 0.1);
     EXPECT_FALSE(heard(failure));
+}
+
+TEST_F(Ride, SharingUnderABannerDoesNotSqueezeTheRideTwice) {
+    setOff();
+    command("banner 79");
+    tap(gear);
+    wait(1.1F);
+    const Rect squeezed = find(counter).box;
+    tap("Setting_share.png");
+    ASSERT_EQ(std::ranges::count(hostCalls(), "SaveImageAndroidJNI"), 1);
+    command("shared");
+    wait(0.5F);
+    EXPECT_NEAR(find(counter).box.y, squeezed.y, 0.01);
+    EXPECT_NEAR(find(counter).box.height, squeezed.height, 0.01);
 }
 
 TEST_F(Ride, HoofbeatsThatStartDuringTheFadeDoNotFollowTheChildHome) {
