@@ -50,6 +50,10 @@ struct DesignRect {
     float height = 0;
 
     constexpr operator Rect() const { return {x * fx, y * fy, width * fx, height * fy}; }
+    // For a box that is measured from something that moves.
+    [[nodiscard]] constexpr Rect from(Vec2 origin) const {
+        return {origin.x + x * fx, origin.y + y * fy, width * fx, height * fy};
+    }
     [[nodiscard]] constexpr bool holds(Vec2 point) const { return Rect(*this).holds(point); }
     [[nodiscard]] constexpr bool meets(const Rect& other) const { return Rect(*this).meets(other); }
 };

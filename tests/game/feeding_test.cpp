@@ -1,6 +1,8 @@
 // The feeding scene, played by touches in all eight views.
 #include "tests/game/players/feeding.h"
 
+#include <cmath>
+
 namespace pasture::test {
 namespace {
 
@@ -71,7 +73,8 @@ TEST_F(Feeding, EachAnimalEatsAtItsMouthAndAtItsOwnPace) {
         EXPECT_EQ(find(view.animal).clip, view.eating);
         EXPECT_FALSE(sees(gear));
         ASSERT_TRUE(waitUntil([&] { return foodsInSight().at(0).file.ends_with("_Anim_4.png"); }, 5));
-        EXPECT_TRUE(foodsInSight().at(0).box.holds(drawnMouth(*this)));
+        const Vec2 fromMouth = foodsInSight().at(0).at - drawnMouth(*this);
+        EXPECT_LT(std::hypot(fromMouth.x, fromMouth.y), 25);
 
         waitForFoodToReturn(*this, 3);
         EXPECT_NEAR(now() - started, view.mealSeconds, 0.05);

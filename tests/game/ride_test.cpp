@@ -102,6 +102,19 @@ TEST_F(Ride, MenuReplyAndTheBackKeyWorkAfterEitherEnd) {
     }
 }
 
+TEST_F(Ride, HomeStraightAfterReplyChangesSceneOnce) {
+    setOff();
+    tap(gear);
+    waitToHear(failure, 6);
+    wait(1.4F);
+    forgetEvents();
+    tap("horseriding_reply.png");
+    ASSERT_TRUE(sees("Setting_menu.png"));
+    tap("Setting_menu.png");
+    wait(3);
+    EXPECT_EQ(all<drive::SceneStarted>().size(), 1);
+}
+
 TEST_F(Ride, TheFirstBackKeyOnlyClosesTheHintAndTheHorseJumpsOnceItRuns) {
     open("activity 1");
     wait(1.1F);

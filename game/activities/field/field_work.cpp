@@ -21,22 +21,33 @@ struct EngineSound {
 struct Pass {
     DesignPoint from;
     float toX;
-    bool isMirrored;
-    bool parks;
+    bool isMirrored = false;
+    bool parks = false;
     EngineSound engine;
     DesignPoint burst;
     float burstWait = crossingSeconds;
 };
 
-// The harvester is drawn facing left, the red tractor facing right.
+constexpr EngineSound harvesting{.wait = 0.5F, .runs = 14, .quiet = 0.2F};
+constexpr EngineSound ploughingLower{.wait = 1, .runs = 13, .quiet = 1};
+constexpr EngineSound ploughingUpper{.wait = 1, .runs = 13.5F, .quiet = 0.5F};
+constexpr EngineSound sowing{.wait = 1, .runs = 14, .quiet = 1};
+constexpr DesignPoint overLower{512, 135};
+constexpr DesignPoint overUpper{512, 385};
+
+// In the order of the stages. The harvester is drawn facing left, the red tractor facing right.
 constexpr std::array<Pass, SowUpper> passes{{
-    // from, to x, mirrored, parks, engine sound, burst
-    {{1600, 60}, -450, false, true, {0.5F, 14, 0.2F}, {512, 135}},
-    {{-500, 310}, 1500, true, false, {0.5F, 14, 0.2F}, {512, 385}},
-    {{1450, 55}, -600, true, true, {1, 13, 1}, {512, 135}},
-    {{-400, 295}, 1600, false, false, {1, 13.5F, 0.5F}, {512, 385}},
-    {{1450, 55}, -600, true, false, {1, 14, 1}, {512, 135}},
-    {{-400, 295}, 1600, false, false, {1, 14, 1}, {512, 300}, 15.1F},
+    {.from = {1600, 60}, .toX = -450, .parks = true, .engine = harvesting, .burst = overLower},
+    {.from = {-500, 310}, .toX = 1500, .isMirrored = true, .engine = harvesting, .burst = overUpper},
+    {.from = {1450, 55},
+     .toX = -600,
+     .isMirrored = true,
+     .parks = true,
+     .engine = ploughingLower,
+     .burst = overLower},
+    {.from = {-400, 295}, .toX = 1600, .engine = ploughingUpper, .burst = overUpper},
+    {.from = {1450, 55}, .toX = -600, .isMirrored = true, .engine = sowing, .burst = overLower},
+    {.from = {-400, 295}, .toX = 1600, .engine = sowing, .burst = {512, 300}, .burstWait = 15.1F},
 }};
 
 struct CheerVoice {
@@ -115,8 +126,7 @@ void Phase1_V2_TractorView::touchBegan(Vec2 point) {
 }
 
 void Phase1_V2_TractorView::touchEnded(Vec2 point) {
-    const DesignPoint touchPoint = inDesignUnits(point);
-    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
+    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
 }
 
 void Phase1_V2_TractorView::grainCuttingAction() {

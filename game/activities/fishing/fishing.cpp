@@ -16,8 +16,7 @@ constexpr float percentPerFish = 10;
 constexpr std::array cheers{"GOOD JOB .mp3", "WOW .mp3", "YOU DO FISHING VERY WELL .mp3"};
 
 void logTouch(Vec2 point) {
-    const DesignPoint touchPoint = inDesignUnits(point);
-    logDebug(" POSX --> %3.0f , POSY-->%3.0f  ", touchPoint.x, touchPoint.y);
+    logDebug(" POSX --> %3.0f , POSY-->%3.0f  ", point.x, point.y);
 }
 
 } // namespace

@@ -14,6 +14,7 @@ constexpr float playerDistance = 16384;
 constexpr float opponentDistance = 16184;
 constexpr float opponentHomePercentage = 99;
 
+constexpr DesignPoint knobAfterWin{907, 152};
 constexpr Timing leadReactions{.interval = 5};
 
 } // namespace
@@ -92,7 +93,7 @@ void Phase1_V6_Cycle_Race::win() {
     place(make<Particles>("PhaseCompleteParticle.plist"), {.at = layoutCentre, .scale = unscaled, .z = 9990});
     audio().playEffect("particle 2.mp3");
     panel->NextButtonScaleEffect(0);
-    endRace({907, 152});
+    endRace(knobAfterWin);
 }
 
 void Phase1_V6_Cycle_Race::lose() {

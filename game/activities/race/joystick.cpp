@@ -9,6 +9,13 @@ constexpr float lowerLane = 200;
 // Where the rider stands when the track starts to scroll.
 constexpr float rideInEnd = 512;
 
+// About a second and a half from the start, and never nothing, however near the rider already is.
+float rideInSeconds(float fromX) {
+    constexpr float aimedAt = 579;
+    constexpr float secondsPerUnit = 6 * fx * fx / 445;
+    return (aimedAt - fromX) * secondsPerUnit;
+}
+
 bool knobCanReach(Vec2 point) {
     constexpr Vec2 low = DesignPoint{900, 73};
     constexpr Vec2 high = DesignPoint{952, 131};
@@ -85,7 +92,7 @@ void Phase1_V6_Cycle_Race::stopPedalling() {
 void Phase1_V6_Cycle_Race::startRideIn() {
     cancelRideIn();
     const float x = inDesignUnits(playerBody->position()).x;
-    const float seconds = 6 * (579 - x) * fx * fx / 445;
+    const float seconds = rideInSeconds(x);
     playerBody->run(moveBy(seconds, DesignPoint{rideInEnd - x, 0}));
     playerBar.rideIn(seconds);
     scheduleOnce(&Self::startMoveBg, seconds);

@@ -5,6 +5,9 @@ namespace pasture {
 namespace {
 
 constexpr float barLength = 725;
+// Where the ride-in leaves the bar and the face on it.
+constexpr float rideInPercentage = 2.8F;
+constexpr float rideInIconX = 103.69F;
 
 } // namespace
 
@@ -24,8 +27,8 @@ void RaceGauge::advance(float share) {
 }
 
 void RaceGauge::rideIn(float seconds) {
-    bar->run(progressTo(seconds, 2.8F));
-    icon->run(moveTo(seconds, {103.69F * fx, icon->position().y}));
+    bar->run(progressTo(seconds, rideInPercentage));
+    icon->run(moveTo(seconds, {rideInIconX * fx, icon->position().y}));
 }
 
 void RaceGauge::stop() {

@@ -69,16 +69,20 @@ constexpr auto bodySlots =
 
 constexpr float tiltDegrees = 5;
 
+// Measured from the front probe, from the rider, and from the finish line, which she must be well past.
+constexpr DesignRect frontTyre{-36, -50, 50, 50};
+constexpr DesignRect bicycle{-100, 0, 200, 200};
+constexpr DesignRect pastTheLine{230, -159, 51, 318};
+
+// A sliver under a wheel's probe, `ahead` design units along the road.
+Rect feeler(Vec2 probe, float ahead) {
+    return DesignRect{ahead, -50, 2, 50}.from(probe);
+}
+
 void hideSlots(Skeleton& skeleton, std::span<const std::string_view> slots) {
     for (const std::string_view slot : slots) {
         skeleton.setSlotAlpha(slot, 0);
     }
-}
-
-// `box` is measured from `origin`.
-Rect boxAt(Vec2 origin, DesignRect box) {
-    const Rect inPoints = box;
-    return {origin.x + inPoints.x, origin.y + inPoints.y, inPoints.width, inPoints.height};
 }
 
 } // namespace
@@ -167,22 +171,22 @@ void Rider::keepFace(std::string_view clip) {
 }
 
 bool Rider::isInMud() const {
-    return track.hasMudIn(boxAt(frontProbe->positionIn(track), {-36, -50, 50, 50}));
+    return track.hasMudIn(frontTyre.from(frontProbe->positionIn(track)));
 }
 
 bool Rider::isPastFinish() const {
-    return boxAt(position(), {-100, 0, 200, 200}).meets(boxAt(track.finishLine(), {230, -159, 51, 318}));
+    return bicycle.from(position()).meets(pastTheLine.from(track.finishLine()));
 }
 
 void Rider::tiltOverHumps() {
     const Vec2 front = frontProbe->positionIn(track);
     const Vec2 back = backProbe->positionIn(track);
     for (const Vec2 hump : track.slopes()) {
-        const Rect band = boxAt(hump, {build.humpShift, -170, 10, 344});
+        const Rect band = DesignRect{build.humpShift, -170, 10, 344}.from(hump);
         const auto feel = [&](Vec2 probe, const Build::Wheel& wheel, float tilt) {
-            if (band.meets(boxAt(probe, {wheel.contact, -50, 2, 50}))) {
+            if (band.meets(feeler(probe, wheel.contact))) {
                 setRotation(tilt);
-            } else if (band.meets(boxAt(probe, {wheel.clear, -50, 2, 50}))) {
+            } else if (band.meets(feeler(probe, wheel.clear))) {
                 setRotation(0);
             }
         };

@@ -22,7 +22,6 @@ public:
     Rider(const RaceTrack& track, const Build& build);
 
     [[nodiscard]] int girlNo() const;
-    [[nodiscard]] Skeleton& head() const { return *face; }
 
     void pedal();
     void rest();

@@ -83,11 +83,4 @@ void Horse::horseidealanim() {
     rescheduleOnce(&Horse::horseidealanim, 7);
 }
 
-Rect Horse::around(DesignRect area) const {
-    Rect box = area;
-    box.x += position().x;
-    box.y += position().y;
-    return box;
-}
-
 } // namespace pasture::ride

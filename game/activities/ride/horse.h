@@ -23,13 +23,12 @@ public:
     void walkOut(float distance, float seconds);
 
     // Both are in the parent's space and rise with a jump.
-    [[nodiscard]] Rect barrelBox() const { return around({-50, 0, 200, 100}); }
-    [[nodiscard]] Rect coinBox() const { return around({-80, 0, 100, 300}); }
+    [[nodiscard]] Rect barrelBox() const { return DesignRect{-50, 0, 200, 100}.from(position()); }
+    [[nodiscard]] Rect coinBox() const { return DesignRect{-80, 0, 100, 300}.from(position()); }
 
 private:
     void halt();
     void horseidealanim();
-    [[nodiscard]] Rect around(DesignRect area) const;
 
     Sprite* shadow = nullptr;
     std::array<Sprite*, 2> sparks{};
