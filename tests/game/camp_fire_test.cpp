@@ -1,5 +1,6 @@
 // The camp fire, played by touch.
 #include "tests/game/players/camp.h"
+#include "tests/game/players/copycat.h"
 
 namespace pasture::test {
 namespace {
@@ -60,6 +61,17 @@ TEST_F(CampFire, APieceTakesOnlyItsOwnPlaceInItsOwnTurn) {
         EXPECT_TRUE(waitToSee(hand, 0.5F));
     }
     EXPECT_EQ(countHeard("wood tap.mp3"), 1);
+}
+
+TEST_F(CampFire, CopyingTheHandPlacesAWoodAndAStone) {
+    wait(3.6F);
+    copyTheHand(*this);
+    EXPECT_TRUE(heard("wood stick standing put tap.mp3"));
+
+    open("activity 6");
+    stackWoods(*this);
+    copyTheHand(*this);
+    EXPECT_TRUE(heard("stone put.mp3"));
 }
 
 TEST_F(CampFire, RubbingCountsOnlyOverTheBoardAndWithinOneDrag) {

@@ -3,6 +3,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/services.h"
+#include "tests/game/players/copycat.h"
+
+#include <algorithm>
 
 namespace pasture::test::cleaning {
 
@@ -86,23 +89,45 @@ TEST_F(Cleaning, AHeldShowerRinsesEverythingButOnlyFromAbove) {
     EXPECT_EQ(loops(), 0);
 }
 
-TEST_F(Cleaning, TheLastDropsShowOnceTheGlintingIsOver) {
+TEST_F(Cleaning, CopyingTheHandTakesEachWashingTool) {
+    openAndDo({fitTyre, weld});
+    for (const auto& [sound, rest] :
+         {std::pair{"soap rub.mp3", &soap}, {"shower.mp3", &shower}, {"towel.mp3", &dry}}) {
+        forgetEvents();
+        copyTheHand(*this);
+        EXPECT_TRUE(heard(sound)) << sound;
+        up();
+        wait(0.5F);
+        rest(*this);
+    }
+}
+
+TEST_F(Cleaning, TheLastDropsAreNotLeftInvisible) {
     openAndDo({fitTyre, weld, soap, shower});
     wait(20);
-    take(*this, Towel);
     const auto drops = findAll(dropFile);
-    for (std::size_t drop = 0; drop < 15; ++drop) {
-        move(drops[drop].at - Vec2{0, 12});
-    }
-    up();
-    wait(10);
+    const auto wipe = [&](std::size_t first, std::size_t last) {
+        take(*this, Towel);
+        for (std::size_t drop = first; drop <= last; ++drop) {
+            move(drops[drop].at - Vec2{0, 12});
+        }
+        up();
+    };
+    const auto wetButFaint = [&] {
+        return std::ranges::count_if(findAll(dropFile),
+                                     [](const TreeNode& drop) { return drop.visible && drop.opacity < 255; });
+    };
 
-    auto wet = findAll(dropFile);
-    std::erase_if(wet, [](const TreeNode& drop) { return !drop.visible; });
-    ASSERT_FALSE(wet.empty());
-    for (const TreeNode& drop : wet) {
-        EXPECT_EQ(drop.opacity, 255);
-    }
+    // While the first drop is wet, a few still glint.
+    wipe(1, 14);
+    wait(10);
+    ASSERT_TRUE(findAll(dropFile).front().visible);
+    EXPECT_TRUE(waitUntil([&] { return wetButFaint() <= 1; }, 10));
+
+    wipe(0, 0);
+    wait(2.5F);
+    EXPECT_TRUE(sees(dropFile));
+    EXPECT_EQ(wetButFaint(), 0);
 }
 
 TEST_F(Cleaning, TheTorchFallsSilentWithTheScene) {

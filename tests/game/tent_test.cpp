@@ -1,5 +1,6 @@
 // The tent and its view from above, played by touch.
 #include "tests/game/players/camp.h"
+#include "tests/game/players/copycat.h"
 
 #include <algorithm>
 
@@ -67,6 +68,30 @@ TEST_F(Tent, ACornerThatHasItsStickSendsTheNextOneHome) {
         std::ranges::any_of(findAll(stick), [&](const TreeNode& it) { return it.at == sticks[0].at; }));
 }
 
+TEST_F(Tent, CopyingTheHandInsertsAStick) {
+    unrollTent(*this);
+    copyTheHand(*this);
+    waitToHear("handle drag.mp3", 1);
+}
+
+TEST_F(Tent, CopyingTheHandLiftsTheTentAndLaysTheBedding) {
+    reachTheNails();
+    setNails(*this);
+    hammerNails(*this);
+    copyTheHand(*this);
+    up();
+    copyTheHand(*this);
+    waitToHear("bed put in tent.mp3", 1);
+}
+
+TEST_F(Tent, ANailGoesInWithTheFingerOnTheEyelet) {
+    reachTheNails();
+    wait(1);
+    forgetEvents();
+    drag(find(onScreen(nail)).centre(), tentCorners[0], 1);
+    waitToHear("particle 1.mp3", 0.3F);
+}
+
 TEST_F(Tent, ATouchOnOverlappingNailsPicksOne) {
     reachTheNails();
     wait(1);
@@ -78,7 +103,7 @@ TEST_F(Tent, ATouchOnOverlappingNailsPicksOne) {
     EXPECT_EQ(countHeard("tap button.mp3"), 1);
 }
 
-TEST_F(Tent, AHammerPickedAtOnceStillGetsItsArrows) {
+TEST_F(Tent, AHammerPickedAtOnceGetsItsArrowsAndNoHand) {
     reachTheNails();
     setNails(*this);
     wait(0.2F);
@@ -86,6 +111,7 @@ TEST_F(Tent, AHammerPickedAtOnceStillGetsItsArrows) {
     wait(1.5F);
     look("tent-4-arrows");
     EXPECT_EQ(findAll(onScreen(arrow)).size(), 4U);
+    EXPECT_FALSE(sees(hand));
     move(tentCorners[2]);
     up();
     wait(0.7F);
@@ -133,6 +159,21 @@ TEST_F(Tent, BeddingDroppedShortGoesBackAndCanStillBeLaid) {
     EXPECT_EQ(find(offered.file).at, offered.at);
     EXPECT_TRUE(sees(hand));
     layBedding(*this);
+}
+
+TEST_F(Tent, BeddingCaughtOnItsWayHomeStillEndsInTheTent) {
+    reachTheNails();
+    setNails(*this);
+    hammerNails(*this);
+    liftTent(*this);
+    wait(1.5F);
+    down(find("phase1_TentView_bedsheet_1.png").centre());
+    slide(design(380, 240), 60);
+    up();
+    drag(design(380, 240), design(546, 245), 3);
+    wait(1);
+    EXPECT_LT(distance(find("phase1_TentView_bedsheet_2.png").at, design(546, 245)), 1);
+    EXPECT_FALSE(sees(hand));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The tent's set-up and touches, and its stages on the ground: the roll, the lift and the bedding.
+// The tent's set-up, and which stage gets each touch and each hint.
 #include "game/activities/camp/tent.h"
 
 #include "game/app/globals.h"
@@ -7,23 +7,6 @@ namespace pasture {
 namespace {
 
 constexpr int servicesZ = 100;
-
-struct RollTap {
-    DesignRect area;
-    DesignPoint ring;
-};
-
-constexpr std::array<RollTap, 3> unrolling{{
-    {.area = {360, 226, 100, 100}, .ring = {409, 260}},
-    {.area = {454, 226, 100, 100}, .ring = {500, 255}},
-    {.area = {580, 225, 100, 100}, .ring = {632, 241}},
-}};
-
-// The tent rises by one picture each time the lift passes the next of these.
-constexpr std::array<float, 3> liftSteps{330, 405, 521};
-
-constexpr DesignPoint bedsheetHome{200, 158};
-constexpr Rect BeddingRect{534 * fx, 236 * fy, 50, 50};
 
 // The first line is twice as likely as the others.
 constexpr std::array cheers{"YES YOU ARE DOING GEAT .mp3", "WELL DONE .mp3", "YES YOU ARE DOING GEAT .mp3",
@@ -46,20 +29,11 @@ void Phase1_TentVIew::init() {
     centreLayoutBox();
     addCampSite();
 
-    TentSprite = &place("phase1_TentView_tent-ani-01.png", {.at = {538, 320}, .scale = {}, .z = 5});
-    TentSprite->run(delay(3.5F), bounceInOut(scaleTo(0.5F, DS * 0.9F)));
-    run(delay(3.8F), CCSoundAction::create("ENTRY FX.mp3", 0.29F));
-    Bedsheet = &place("phase1_TentView_bedsheet_1.png", {.at = {-500, bedsheetHome.y}, .z = 6});
-    scheduleOnce(&Phase1_TentVIew::View_start, 3.6F);
+    addTentAndBedding();
 
     campers.arrive(*this, {.at = {928, 148}, .scale = meanScale, .z = 5},
                    {.at = {72, 107}, .scale = meanScale, .z = 5});
     tent_topview_create();
-}
-
-void Phase1_TentVIew::View_start() {
-    hintLayer->RoundHint(unrolling.front().ring, 0.5F);
-    setTouchON();
 }
 
 std::vector<Guide> Phase1_TentVIew::guides() const {
@@ -118,7 +92,15 @@ void Phase1_TentVIew::touchEnded(Vec2 point) {
     }
 }
 
+bool Phase1_TentVIew::isAtWork() const {
+    return SelectedStick != nullptr || SelectedNail != nullptr || HammerHeld || HammerBusy || BeddingHeld;
+}
+
+// A hint is asked for ahead of time, and a quick child may have taken the thing by then.
 void Phase1_TentVIew::Indication() {
+    if (isAtWork()) {
+        return;
+    }
     switch (TentStage) {
     case Stage::Sticks:
         hintLayer->OneWayHintAnimation(0, DesignPoint{853, 507}, DesignPoint{779, 634}, 1000, 1);
@@ -145,113 +127,6 @@ void Phase1_TentVIew::Indication() {
 void Phase1_TentVIew::Random_Appreciation() {
     if (voiceGate.pass(2.5F)) {
         audio().playEffect(dice().pick(cheers));
-    }
-}
-
-// The pictures run from the roll to the standing tent, one for each step.
-void Phase1_TentVIew::advanceTentPicture() {
-    TentSprite->setImage(numbered("phase1_TentView_tent-ani-%02d.png", ++tentPicture));
-}
-
-void Phase1_TentVIew::tapRoll(Vec2 point) {
-    if (!unrolling[rollTaps].area.holds(point)) {
-        return;
-    }
-    advanceTentPicture();
-    Left_right_Expression();
-    audio().playEffect("tap button.mp3");
-    if (++rollTaps < unrolling.size()) {
-        hintLayer->RoundHint(unrolling[rollTaps].ring, 0);
-        return;
-    }
-    TentStage = Stage::Sticks;
-    hintLayer->HideRoundHint();
-    particleLayer->ShowParticle(false, DesignPoint{518, 204}, 0);
-    scheduleOnce(&Phase1_TentVIew::Tent_TopView_Show, 1.2F);
-}
-
-void Phase1_TentVIew::lift(Vec2 finger) {
-    const float height = (finger.y + 179 * fy) / 1.2F;
-    logDebug("dis = %f", height);
-    Left_right_Expression();
-    if (height < liftSteps[LiftStep] * fy) {
-        return;
-    }
-    advanceTentPicture();
-    if (++LiftStep == liftSteps.size()) {
-        standUp();
-    }
-}
-
-void Phase1_TentVIew::standUp() {
-    TentStage = Stage::Standing;
-    audio().playEffect("tent Up.mp3");
-    hintLayer->HideHint();
-    particleLayer->ShowParticle(false, DesignPoint{543, 386}, 0.5F);
-    campers.clap();
-    campers.idleAfter(2);
-    if (voiceGate.pass(5)) {
-        run(CCSoundAction::create("HA HA YOUR TENT IS READY .mp3", 2.25F),
-            CCSoundAction::create("IT'S TIME TO PLACE THE BEDDING NOW .mp3", 2.35F));
-    }
-}
-
-void Phase1_TentVIew::offerBedsheet() {
-    TentStage = Stage::Bedding;
-    Bedsheet->run(delay(0.2F), elasticIn(moveTo(0.8F, bedsheetHome)));
-    scheduleOnce(&Phase1_TentVIew::Indication, 1);
-}
-
-void Phase1_TentVIew::pickBedsheet(Vec2 point) {
-    if (Bedsheet->opacity() != OpacityFlag::Armed || !Bedsheet->box().holds(point)) {
-        return;
-    }
-    BeddingHeld = true;
-    Left_right_Expression();
-    Bedsheet->setOpacity(OpacityFlag::CoolingDown);
-    Bedsheet->run(delay(0.7F), fadeTo(0.1F, OpacityFlag::Armed));
-    audio().playEffect("tap button.mp3");
-    hintLayer->HideHint();
-    hintLayer->RoundHint(DesignPoint{536, 243}, 0);
-}
-
-void Phase1_TentVIew::carryBedsheet(Vec2 finger) {
-    Bedsheet->setPosition(finger);
-    panel->HidePanel();
-    if (!Bedsheet->box().meets(BeddingRect)) {
-        return;
-    }
-    BeddingHeld = false;
-    setTouchEnabled(false);
-    panel->ShowPanel();
-    hintLayer->HideRoundHint();
-    Bedsheet->setPosition(DesignPoint{546, 245});
-    Bedsheet->setScale(axisScale * 0.8F);
-    scheduleOnce(&Phase1_TentVIew::Badding_action, 0.3F);
-    particleLayer->ShowParticle(false, DesignPoint{539, 262}, 0.7F);
-    scheduleOnce(&Phase1_TentVIew::view_complete, 1.5F);
-}
-
-void Phase1_TentVIew::returnBedsheet() {
-    BeddingHeld = false;
-    Bedsheet->run(moveTo(0.2F, bedsheetHome));
-    panel->ShowPanel();
-    hintLayer->HideRoundHint();
-    scheduleOnce(&Phase1_TentVIew::Indication, 0.1F);
-}
-
-void Phase1_TentVIew::Badding_action() {
-    Bedsheet->setImage("phase1_TentView_bedsheet_2.png");
-    audio().playEffect("bed put in tent.mp3");
-}
-
-void Phase1_TentVIew::view_complete() {
-    campers.jump();
-    campers.idleAfter(2);
-    particleLayer->ShowParticle(true, layoutCentre, 0.5F);
-    panel->NextButtonScaleEffect(0);
-    if (voiceGate.isOpen()) {
-        audio().playEffect("VERY GOOD YIPPIEEE.mp3");
     }
 }
 

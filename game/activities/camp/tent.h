@@ -43,11 +43,14 @@ private:
     void touchMoved(Vec2 point) override;
     void touchEnded(Vec2 point) override;
     [[nodiscard]] std::vector<Guide> guides() const override;
-    void View_start();
+    [[nodiscard]] bool isAtWork() const;
     void Indication();
     void Random_Appreciation();
     void Left_right_Expression() { campers.watch(); }
 
+    // In tent_pitching.cpp.
+    void addTentAndBedding();
+    void View_start();
     void advanceTentPicture();
     void tapRoll(Vec2 point);
     void lift(Vec2 finger);

@@ -8,8 +8,6 @@
 namespace pasture {
 namespace {
 
-constexpr int underTheCloth = 11;
-constexpr int carriedNailZ = 20;
 // A nail is small enough to vanish under a finger.
 constexpr DesignPoint nailAboveFinger{0, 100};
 constexpr Timing nailPulses{.interval = 0.5F};
@@ -30,7 +28,8 @@ void Phase1_TentVIew::beginStage(Stage stage) {
 // The nails lie close enough for their boxes to overlap; the first one wins.
 Phase1_TentVIew::Piece* Phase1_TentVIew::pieceAt(Pieces& pieces, Vec2 point) {
     for (Piece& piece : pieces) {
-        if (!piece.fixed && piece.sprite->opacity() == OpacityFlag::Armed && piece.sprite->box().holds(point)) {
+        if (!piece.fixed && piece.sprite->opacity() == OpacityFlag::Armed &&
+            piece.sprite->box().holds(point)) {
             logDebug("Stick_select=%d", piece.number);
             return &piece;
         }
@@ -85,7 +84,7 @@ void Phase1_TentVIew::carryStick(Vec2 finger) {
     SelectedStick = nullptr;
 
     const CornerPlan& plan = *corner->plan;
-    stick.setZ(underTheCloth);
+    stick.setZ(insertedStickZ);
     stick.run(delay(0.05F), moveTo(0.1F, plan.stickLinedUp.at), delay(0.05F),
               rotateTo(0.5F, plan.stickLinedUp.rotation), delay(0.2F), moveTo(0.5F, plan.stickInside),
               call(this, &Phase1_TentVIew::Random_Appreciation));

@@ -38,7 +38,7 @@ constexpr float pointingDown = -135;
 
 void Phase1_TentVIew::tent_topview_create() {
     TopView = &add(make<Layer>(), 10);
-    placeOn(*TopView, "phase1_TentView_zoom_iphone.png", fullScreen(10));
+    placeOn(*TopView, "phase1_TentView_zoom_iphone.png", fullScreen(lawnZ));
     topHand = &placeOn(*TopView, "Indication_Hand.png",
                        {.offset = ParkedPosition,
                         .scale = meanScale * 0.75F,
@@ -46,10 +46,10 @@ void Phase1_TentVIew::tent_topview_create() {
                         .anchor = {0.1F, 0.9F},
                         .rotation = pointingDown});
     topHand->setVisible(false);
-    Spark = &placeOn(*TopView, "horseride_logo-spark.png", {.at = {118, 34}, .z = 13, .rotation = 45});
+    Spark = &placeOn(*TopView, "horseride_logo-spark.png", {.at = {118, 34}, .z = clothZ, .rotation = 45});
     Spark->setVisible(false);
     Spark->run(forever(pulse(0.1F, axisScale * 1.2F, axisScale)));
-    placeOn(*TopView, "phase1_TentView_zoom_tent.png", {.at = {519, 428}, .z = 10});
+    placeOn(*TopView, "phase1_TentView_zoom_tent.png", {.at = {519, 428}, .z = lawnZ});
     addPieces();
     addCorners();
     TopView->setScale(0);
@@ -60,13 +60,13 @@ void Phase1_TentVIew::addPieces() {
         const int number = static_cast<int>(i) + 1;
         const auto& [offScreen, home] = stickPlans[i];
         Sprite& stick = placeOn(*TopView, "phase1_TentView_zoom_stick.png",
-                                {.at = offScreen.at, .z = 15, .rotation = offScreen.rotation});
+                                {.at = offScreen.at, .z = looseStickZ, .rotation = offScreen.rotation});
         sticks[i] = {.sprite = &stick, .home = home, .number = number};
         Sprite& nail = placeOn(*TopView, nailPicture, {.at = {-200, 433}, .z = nailZ, .rotation = 55});
         nails[i] = {.sprite = &nail, .home = nailPlans[i].home, .hint = nailPlans[i].hint, .number = number};
     }
     hammer = &placeOn(*TopView, "phase1_TentView_zoom_hummer.png",
-                      {.at = hammerHome, .scale = {}, .z = 16, .anchor = {0.5F, 0.1F}});
+                      {.at = hammerHome, .scale = {}, .z = hammerZ, .anchor = {0.5F, 0.1F}});
 }
 
 void Phase1_TentVIew::addCorners() {
@@ -76,17 +76,18 @@ void Phase1_TentVIew::addCorners() {
         corner.plan = &plan;
 
         const std::string cloth = numbered("phase1_TentView_zoom_cloth-ani-%02d.png", plan.cloth);
-        corner.ClothBar = &placeOn(*TopView, make<ProgressBar>(cloth), {.at = plan.clothAt, .z = 13});
+        corner.ClothBar = &placeOn(*TopView, make<ProgressBar>(cloth), {.at = plan.clothAt, .z = clothZ});
         corner.ClothBar->setChangeRate({1, 0});
         corner.ClothBar->setMidpoint(plan.clothFillsFrom);
 
         corner.FixedNail =
             &placeOn(*TopView, nailPicture, {.at = plan.nail.at, .z = nailZ, .rotation = plan.nail.rotation});
         corner.FixedNail->setVisible(false);
-        corner.CornerArrow =
-            &placeOn(*TopView, "phase1_TentView_zoom_arrow.png",
-                     {.offset = ParkedPosition, .scale = meanScale, .z = 10, .rotation = plan.arrow.rotation});
-        corner.CornerTarget = &placeOn(*TopView, "brush.png", {.at = plan.target, .scale = meanScale, .z = -1});
+        corner.CornerArrow = &placeOn(
+            *TopView, "phase1_TentView_zoom_arrow.png",
+            {.offset = ParkedPosition, .scale = meanScale, .z = lawnZ, .rotation = plan.arrow.rotation});
+        corner.CornerTarget =
+            &placeOn(*TopView, "brush.png", {.at = plan.target, .scale = meanScale, .z = -1});
     }
 }
 
@@ -104,6 +105,7 @@ void Phase1_TentVIew::Tent_TopView_Hide() {
     TentStage = Stage::Pegged;
     hammer->stopAllActions();
     hammer->setScale(0);
+    HammerBusy = false;
     TopView->run(scaleTo(0.1F, 0));
     advanceTentPicture();
 }

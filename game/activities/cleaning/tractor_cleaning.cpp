@@ -52,8 +52,8 @@ void phase2_tractorcleaning::pickUp(Vec2 finger) {
 }
 
 void phase2_tractorcleaning::touchMoved(Vec2 point) {
-    constexpr std::array<void (Self::*)(Vec2), toolCount> work{&Self::moveTyre, &Self::moveWelder,
-                                                               &Self::moveSoap, &Self::spray, &Self::moveTowel};
+    constexpr std::array<void (Self::*)(Vec2), toolCount> work{
+        &Self::moveTyre, &Self::moveWelder, &Self::moveSoap, &Self::spray, &Self::moveTowel};
     if (selectedTool != Tool::None) {
         panel->HidePanel();
         (this->*work[static_cast<std::size_t>(selectedTool)])(point);
@@ -134,7 +134,7 @@ void phase2_tractorcleaning::blinkhint() {
 void phase2_tractorcleaning::oneWayHint() {
     constexpr std::array<float, toolCount> heights{370, 370, 370, 270, 160};
     if (turn != Tool::None) {
-        const DesignPoint from{100, heights[static_cast<std::size_t>(turn)]};
+        const Vec2 from = DesignPoint{100, heights[static_cast<std::size_t>(turn)]} + towardsLeftEdge;
         hintLayer->OneWayHintAnimation(0.1F, from, DesignPoint{610, 450}, 10000, 1);
     }
 }

@@ -42,6 +42,12 @@ bool isRinsed(const Sprite* cell) {
     return cell->opacity() <= rinsed;
 }
 
+// It ends in sight: towards the end glints are rare, and the child must find every drop.
+Action glint() {
+    return sequence(fadeTo(glintFade, 0), fadeTo(glintFade, 255), delay(1), fadeTo(3, 0),
+                    fadeTo(glintFade, 255));
+}
+
 void lather(Sprite& cell) {
     const int thicker = cell.opacity() + latherStep;
     cell.setOpacity(thicker + latherStep > fullLather ? fullLather : thicker);
@@ -144,12 +150,12 @@ void phase2_tractorcleaning::finishShowerIfRinsed() {
 
 void phase2_tractorcleaning::BlinkWaterDot() {
     const auto glints = std::ranges::count_if(std::span(drops).first(glintMakers), isShowing);
-    for (int glint = 0; glint < glints; ++glint) {
+    for (int i = 0; i < glints; ++i) {
         Sprite& drop = *dice().pick(drops);
         drop.stopAllActions();
-        drop.run(fadeTo(glintFade, 0), fadeTo(glintFade, 255), delay(1), fadeTo(3, 0));
+        drop.run(glint());
     }
-    // A glint leaves its drop faded out. When no more will come, the child must still see what is wet.
+    // When the glinting is over, whatever is still wet shows at once.
     if (glints == 0) {
         unschedule(&Self::BlinkWaterDot);
         for (Sprite* drop : drops) {
