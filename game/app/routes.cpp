@@ -14,6 +14,7 @@
 #include "game/activities/ride/ride.h"
 #include "game/activities/shearing/sheep_shearing.h"
 #include "game/app/globals.h"
+#include "game/bath/baths.h"
 #include "game/doctor/animals.h"
 #include "game/hubs/barn.h"
 #include "game/hubs/farm_map.h"
@@ -82,12 +83,12 @@ constexpr Builder catDoctor = &Cat_Care_View::scene;
 constexpr Builder rabbitDoctor = &rabbit_Injerd_View::scene;
 constexpr Builder ostrichDoctor = &ostrich_Injerd_View::scene;
 
-constexpr Builder catBath = nullptr;
-constexpr Builder henBath = nullptr;
-constexpr Builder cowBath = nullptr;
-constexpr Builder puppyBath = nullptr;
-constexpr Builder pigBath = nullptr;
-constexpr Builder donkeyBath = nullptr;
+constexpr Builder catBath = &Phase2_CatBathView::scene;
+constexpr Builder henBath = &phase2_HenBathview::scene;
+constexpr Builder cowBath = &phase3_cowbathview::scene;
+constexpr Builder puppyBath = &Phase3_BathView::scene;
+constexpr Builder pigBath = &Phase3_PigBathView::scene;
+constexpr Builder donkeyBath = &Phase3_DonkeyBathView::scene;
 
 constexpr Variant feed(int view) {
     return {feeding, &FoodViewNumber, view};

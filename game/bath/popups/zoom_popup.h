@@ -1,0 +1,34 @@
+// A close-up that grows over the bath and shrinks away again.
+#pragma once
+
+#include "game/app/scene_layer.h"
+
+namespace pasture {
+
+class ZoomPopup : public Layer {
+public:
+    // From the moment it starts to grow until it is told to close.
+    [[nodiscard]] bool isOpen() const { return PopupOpen; }
+
+    void open(float wait = 0) { zoom(true, sequence(delay(wait), scaleTo(0.5F, openScale))); }
+    void close(float wait, float seconds) { zoom(false, sequence(delay(wait), scaleTo(seconds, 0))); }
+
+protected:
+    // `flag` is the global that mirrors whether it is open.
+    ZoomPopup(bool& flag, float openScale) : flag(flag), openScale(openScale) { setScale(0); }
+
+private:
+    // A zoom that is still under way would otherwise outlast the new one.
+    void zoom(bool opening, Action movement) {
+        PopupOpen = opening;
+        flag = opening;
+        stopAllActions();
+        run(std::move(movement));
+    }
+
+    bool& flag;
+    float openScale;
+    bool PopupOpen = false;
+};
+
+} // namespace pasture

@@ -1,0 +1,257 @@
+// The nine baths: played through, and the moments at which a child could get stuck.
+#include "engine/audio/audio.h"
+#include "engine/services.h"
+#include "tests/game/players/bath.h"
+
+#include <cmath>
+
+namespace pasture::test {
+namespace {
+
+struct Animal {
+    const char* name;
+    const char* scene;
+    const char* lastWords;
+    // The icon that leads to a close-up, counted from 1.
+    int closeUpTool = 0;
+};
+
+constexpr Animal puppy{"puppy", "activity 22 1", "AHA THE PUPPY IS TOTALY CLEAN NOW .mp3", 5};
+constexpr Animal pig{"pig", "activity 23 2", "AHA THE PIG LOOK SVERY CLEAN NOW .mp3", 4};
+constexpr Animal donkey{"donkey", "activity 24 1", "HA HA THE DONKEY LOOKS SO GOOD NOW .mp3", 5};
+constexpr Animal kitty{"kitty", "activity 8", "HA THE KITTY IS ALL CLEAN NOW .mp3", 5};
+constexpr Animal dog{"dog", "activity 18 2", "LOOK THE DOG IS SO HAPPY NOW .mp3", 5};
+constexpr Animal hen{"hen", "activity 14", "look the hen is perfectly ok.mp3", 5};
+constexpr Animal horse{"horse", "activity 12", "THE HORSE IS CLEAN AND PERFECT NOW .mp3", 5};
+constexpr Animal cow{"cow", "activity 21 2", "THE COW IS HAPPY AFTER THE BATH .mp3"};
+constexpr Animal sheep{"sheep", "activity 20 2", "THE SHEEP IS LOOKING SO GOOD NOW .mp3"};
+
+class Baths : public Play {
+protected:
+    void begin(const Animal& animal, int upToTool = 1) {
+        open(animal.scene);
+        awaitBath(*this);
+        playBathUpTo(*this, upToTool);
+    }
+
+    // Lets the tool's prompt be heard once, so that it keeps no later line from being spoken.
+    void hearPrompt() {
+        pickBathTool(*this);
+        up();
+        wait(2.1F);
+    }
+
+    [[nodiscard]] std::vector<TreeNode> decalsInView() {
+        std::vector<TreeNode> decals = find(bathAnimal()).children;
+        std::erase_if(decals, [](const TreeNode& decal) { return !decal.onScreen(); });
+        return decals;
+    }
+};
+
+class EachBath : public Baths, public testing::WithParamInterface<Animal> {};
+class EachCloseUp : public EachBath {};
+
+void PrintTo(const Animal& animal, std::ostream* out) {
+    *out << animal.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachBath, testing::Values(puppy, pig, donkey, kitty, dog, hen, horse, cow, sheep));
+INSTANTIATE_TEST_SUITE_P(, EachCloseUp, testing::Values(puppy, pig, donkey, kitty, dog, hen, horse));
+
+TEST_P(EachBath, IsFinishedByScrubbingAndLeavesTheAnimalClean) {
+    const Animal& animal = GetParam();
+    begin(animal);
+    int step = 0;
+    const auto lookAtAnimal = [&] {
+        look(animal.name + std::to_string(step++));
+        const Rect body = find(bathAnimal()).box;
+        for (const TreeNode& decal : decalsInView()) {
+            EXPECT_TRUE(body.holds(decal.at)) << decal.file << " is off the animal";
+        }
+        if (has(armedBathIcon())) {
+            hearPrompt();
+        }
+    };
+    lookAtAnimal();
+    finishBath(*this, lookAtAnimal);
+
+    EXPECT_TRUE(nextButtonPulses());
+    EXPECT_TRUE(sees("Setting_next.png"));
+    EXPECT_TRUE(heard(animal.lastWords));
+    EXPECT_TRUE(decalsInView().empty());
+    EXPECT_FALSE(has(armedBathIcon()));
+    EXPECT_EQ(engine::audio().loopingEffectCount(), 0);
+    expectNothingMissing();
+    saveScript();
+}
+
+TEST_P(EachCloseUp, ClosesAtAnyMomentAndTheBathCanStillBeFinished) {
+    begin(GetParam(), GetParam().closeUpTool);
+    const auto openCloseUp = [&](float seconds) {
+        useBathTool(*this);
+        up();
+        wait(seconds);
+    };
+    const auto expectClosed = [&](const char* how) {
+        wait(1.6F);
+        EXPECT_FALSE(has(closeUpButton())) << how;
+        EXPECT_EQ(all<drive::SceneStarted>().size(), 1) << how;
+    };
+
+    for (const float seconds : {0.0F, 0.3F, 0.7F, 1.2F}) {
+        openCloseUp(seconds);
+        back();
+        expectClosed("by the back key");
+    }
+
+    openCloseUp(1.2F);
+    look(GetParam().name + std::string("-close-up"));
+    const bool germs = has(livingGerms());
+    if (germs) {
+        tap(livingGerms());
+    } else {
+        cutZoomNail(*this);
+        // Its icon is armed again, under the close-up.
+        tap(armedBathIcon());
+    }
+    tap(closeUpButton());
+    expectClosed("by its button");
+    EXPECT_TRUE(sees("Setting_setting.png"));
+
+    // Germs stay dead, but nails grow back.
+    openCloseUp(1.2F);
+    EXPECT_EQ(findAll(germs ? livingGerms() : onScreen(longZoomNailFile)).size(), germs ? 5 : 3);
+    back();
+    wait(0.1F);
+    finishBath(*this);
+}
+
+TEST_F(Baths, OnlyTheArmedToolCanBePickedAndOnlyAfterTheOpening) {
+    open(puppy.scene);
+    wait(3.3F);
+    tap(armedBathIcon());
+    wait(0.3F);
+    tap(findAll(bathIcons()).at(1).centre());
+    EXPECT_FALSE(heard("tap.mp3"));
+
+    for (int pick = 0; pick < 2; ++pick) {
+        tap(armedBathIcon());
+    }
+    EXPECT_EQ(countHeard("tap.mp3"), 2);
+    EXPECT_EQ(countHeard("USE THE FAVORITE SOAP .mp3"), 1);
+}
+
+TEST_F(Baths, AToolDroppedWhileTheIconsSlideInLeavesThemAllInTheirSlots) {
+    const auto iconPlaces = [&](bool interrupted) {
+        open(cow.scene);
+        wait(1.25F);
+        if (interrupted) {
+            tap(armedBathIcon());
+            EXPECT_TRUE(heard("tap.mp3"));
+        }
+        wait(2);
+        std::vector<long> places;
+        for (const TreeNode& icon : findAll(bathIcons())) {
+            places.push_back(std::lround(icon.at.x));
+        }
+        return places;
+    };
+    EXPECT_EQ(iconPlaces(true), iconPlaces(false));
+}
+
+TEST_F(Baths, TheShowerCountsItsGushesOverTheAnimalAcrossPicks) {
+    struct Case {
+        Animal animal;
+        int shower;
+        int gushes;
+    };
+    for (const Case& bath : {Case{puppy, 3, 16}, Case{hen, 2, 24}, Case{cow, 3, 16}}) {
+        SCOPED_TRACE(bath.animal.name);
+        begin(bath.animal, bath.shower);
+        const std::string icon = find(armedBathIcon()).file;
+        const auto holdAt = [&](Vec2 point, int gushes) {
+            pickBathTool(*this);
+            move(point);
+            wait(0.5F * static_cast<float>(gushes) - 0.2F);
+            up();
+        };
+        holdAt(design(500, 10), 4);
+        holdAt(design(500, 450), bath.gushes - 1);
+        EXPECT_EQ(find(armedBathIcon()).file, icon);
+
+        forgetEvents();
+        holdAt(design(500, 450), 1);
+        EXPECT_NE(find(armedBathIcon()).file, icon);
+        EXPECT_EQ(countHeard("particle 1.mp3"), 1);
+    }
+}
+
+TEST_F(Baths, TheIceBagWorksOnceWhateverTheFingerDoesBeforeItsStageEnds) {
+    for (const Animal& animal : {dog, hen}) {
+        SCOPED_TRACE(animal.name);
+        begin(animal, 4);
+        forgetEvents();
+        pickBathTool(*this);
+        const Vec2 swelling =
+            find(byPrefix(animal.name == dog.name ? "Phase2_CatBathView_Sw" : "phase2_henBath_Sw")).at;
+        const Vec2 finger = swelling + (animal.name == dog.name ? Vec2{20, -29} : Vec2{});
+        move(finger);
+        wait(0.82F);
+        move(finger + Vec2{1, 0});
+        up();
+        wait(1.5F);
+        EXPECT_LE(countHeard("OH THIS IS AN ICE PACK .mp3"), 1);
+        EXPECT_EQ(countHeard("particle 1.mp3"), 1);
+        EXPECT_EQ(findAll(bathIcons()).back().opacity, 255);
+    }
+}
+
+TEST_F(Baths, EachEarCountsOnceAndTheLastIsPraisedEvenIfTheBudIsDroppedAtOnce) {
+    begin(cow, 5);
+    hearPrompt();
+    const Vec2 fromTip = design(50, -100) - design(0, 0);
+    const Vec2 firstEar = design(671, 595) + fromTip;
+    const Vec2 secondEar = design(449, 597) + fromTip;
+
+    pickBathTool(*this);
+    scrub(firstEar, 5);
+    scrub(secondEar, 5);
+    up();
+    wait(0.5F);
+    EXPECT_FALSE(sees("phase3_cowbathEar-Dirt1.png"));
+    ASSERT_TRUE(sees("phase3_cowbathEar-Dirt2.png"));
+
+    pickBathTool(*this);
+    move(secondEar);
+    up();
+    waitToHear(cow.lastWords, 3);
+}
+
+TEST_F(Baths, ANailIsCutOnlyWhileTheCutterIsHeld) {
+    begin(kitty, 5);
+    useBathTool(*this);
+    up();
+    wait(1);
+    cutZoomNail(*this);
+    drag(design(300, 200), find(longZoomNailFile).centre() + Vec2{40, -24});
+    wait(1);
+    EXPECT_EQ(findAll(onScreen(longZoomNailFile)).size(), 2);
+}
+
+TEST_F(Baths, ThePigsCombOpensNothingOnceTheGermsAreGone) {
+    begin(pig, 4);
+    useBathTool(*this);
+    up();
+    wait(1);
+    for (int germ = 0; germ < 5; ++germ) {
+        tap(livingGerms());
+    }
+    down(find(livingGerms()).centre());
+    wait(1);
+    scrub(design(584, 386), 10);
+    wait(1);
+    EXPECT_FALSE(has(closeUpButton()));
+}
+
+} // namespace
+} // namespace pasture::test
