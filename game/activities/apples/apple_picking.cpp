@@ -22,6 +22,7 @@ constexpr std::array<Vec2, 10> homePoints{
     DesignPoint{628, 412},
 };
 
+// It lies below the basket, and is tested against a point as far below the finger.
 constexpr DesignRect basketZone{.x = 378, .y = 260, .width = 50, .height = 50};
 // The apple rides above the finger, so that a small hand does not hide it.
 constexpr DesignPoint aboveFinger{0, 80};

@@ -11,6 +11,8 @@ using Self = phase2_tractorcleaning;
 constexpr DesignRect frontWheel{.x = 436, .y = 330, .width = 50, .height = 50};
 constexpr std::array<DesignPoint, 2> weldRings{{{549, 463}, {699, 492}}};
 constexpr int torchZ = 100;
+constexpr float tyreAboveFinger = 20;
+constexpr float torchAboveFinger = 50;
 
 // A crack's opacity is what is left of it.
 constexpr int weldStep = 5;
@@ -23,7 +25,7 @@ bool isWelded(const Sprite* spot) {
 } // namespace
 
 void phase2_tractorcleaning::moveTyre(Vec2 finger) {
-    carry(finger, 20);
+    carry(finger, tyreAboveFinger);
     if (!frontWheel.meets(item(Tool::Tyre).box())) {
         return;
     }
@@ -47,7 +49,7 @@ void phase2_tractorcleaning::lightTorch() {
 }
 
 void phase2_tractorcleaning::moveWelder(Vec2 finger) {
-    const DesignPoint torch = carry(finger, 50);
+    const DesignPoint torch = carry(finger, torchAboveFinger);
     item(Tool::Welder).setZ(torchZ);
     const DesignRect tip{.x = torch.x + 80, .y = torch.y + 120, .width = 40, .height = 10};
     for (std::size_t spot = 0; spot < weldSpots.size(); ++spot) {

@@ -25,6 +25,8 @@ constexpr std::array<Announcement, 5> afterTurn{{
     {.wait = 1.6F, .voice = "YES THE HARVESTER IS READY .mp3", .seconds = 2.24F},
 }};
 
+constexpr DesignPoint onHarvester{610, 450};
+
 } // namespace
 
 void phase2_tractorcleaning::touchBegan(Vec2 point) {
@@ -135,7 +137,7 @@ void phase2_tractorcleaning::oneWayHint() {
     constexpr std::array<float, toolCount> heights{370, 370, 370, 270, 160};
     if (turn != Tool::None) {
         const Vec2 from = DesignPoint{100, heights[static_cast<std::size_t>(turn)]} + towardsLeftEdge;
-        hintLayer->OneWayHintAnimation(0.1F, from, DesignPoint{610, 450}, 10000, 1);
+        hintLayer->OneWayHintAnimation(0.1F, from, onHarvester, 10000, 1);
     }
 }
 

@@ -17,6 +17,12 @@ constexpr int rinsed = 3;
 constexpr int sprayStep = 50;
 constexpr int soakStep = 10;
 
+constexpr float soapAboveFinger = 20;
+constexpr float towelAboveFinger = 30;
+// From the finger that holds the shower: where the water starts, and where it lands.
+constexpr DesignPoint toShowerHead{80, 135};
+constexpr DesignPoint toSplash{220, 25};
+
 constexpr DesignPoint aboveHarvester{692, 527};
 // A shower that is held above this, and not too far right, rains on the whole harvester.
 constexpr float soakingHeight = 500 * fy;
@@ -66,7 +72,7 @@ void phase2_tractorcleaning::playRub(std::string_view file) {
 }
 
 void phase2_tractorcleaning::moveSoap(Vec2 finger) {
-    const DesignPoint at = carry(finger, 20);
+    const DesignPoint at = carry(finger, soapAboveFinger);
     const DesignRect soap = boxAround(at, 60, 100);
     for (Sprite* patch : dirt) {
         if (touches(soap, *patch)) {
@@ -96,8 +102,8 @@ void phase2_tractorcleaning::turnOnShower(Vec2 finger) {
 
 void phase2_tractorcleaning::showerMove(Vec2 finger) {
     item(Tool::Shower).setPosition(finger + showerFromHand);
-    showerParticle->setPosition(finger + DesignPoint{80, 135});
-    showerArea->setPosition(finger + DesignPoint{220, 25});
+    showerParticle->setPosition(finger + toShowerHead);
+    showerArea->setPosition(finger + toSplash);
 }
 
 void phase2_tractorcleaning::spray(Vec2 finger) {
@@ -166,7 +172,7 @@ void phase2_tractorcleaning::BlinkWaterDot() {
 }
 
 void phase2_tractorcleaning::moveTowel(Vec2 finger) {
-    const DesignRect towel = boxAround(carry(finger, 30), 100, 100);
+    const DesignRect towel = boxAround(carry(finger, towelAboveFinger), 100, 100);
     for (Sprite* drop : drops) {
         if (isShowing(drop) && touches(towel, *drop)) {
             playRub("towel.mp3");
