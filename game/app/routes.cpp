@@ -45,84 +45,40 @@ struct ActivityRoute {
 
 constexpr std::array<Builder, hubCount> hubs{&Phase01_Mainview::scene, &Phase2_LevelScreen::scene,
                                              &Phase03_Mainview::scene};
-constexpr Builder titleScene = &HelloWorld::scene;
-
-constexpr Builder rhymeScene = &Ryms_P2::scene;
-
-// Replace each nullptr by the class's ::scene as it is built.
-constexpr Builder horseriding = &phase1_horseriding::scene;
-
-constexpr Builder feeding = &FoodView_All::scene;
-
-constexpr Builder fire = &Phase01_View01_Fire::scene;
-
-constexpr Builder tent = &Phase1_TentVIew::scene;
-
-constexpr Builder race = &Phase1_V6_Cycle_Race::scene;
-
-constexpr Builder field = &Phase1_V2_TractorView::scene;
-
-constexpr Builder fishing = &phase1_view4Fish::scene;
-
-constexpr Builder cleaning = &phase2_tractorcleaning::scene;
-
-constexpr Builder shearing = &phase2_shiphaircutting::scene;
-
-constexpr Builder eggs = &phase2_roostereggview::scene;
-
-constexpr Builder apples = &Phase3_girlApplecollect::scene;
-
-constexpr Builder sheepDoctor = &Sheep_Injerd_View::scene;
-constexpr Builder injuredPig = &Pig_Injerd_view::scene;
-constexpr Builder roosterDoctor = &Rooster_injerd_view::scene;
-constexpr Builder donkeyDoctor = &Donky_Injerd_View::scene;
-constexpr Builder henDoctor = &Hen_Injerd_View::scene;
-constexpr Builder cowDoctor = &Cow_Care_view::scene;
-constexpr Builder pigCare = &Pig_Care_View::scene;
-constexpr Builder catDoctor = &Cat_Care_View::scene;
-constexpr Builder rabbitDoctor = &rabbit_Injerd_View::scene;
-constexpr Builder ostrichDoctor = &ostrich_Injerd_View::scene;
-
-constexpr Builder catBath = &Phase2_CatBathView::scene;
-constexpr Builder henBath = &phase2_HenBathview::scene;
-constexpr Builder cowBath = &phase3_cowbathview::scene;
-constexpr Builder puppyBath = &Phase3_BathView::scene;
-constexpr Builder pigBath = &Phase3_PigBathView::scene;
-constexpr Builder donkeyBath = &Phase3_DonkeyBathView::scene;
 
 constexpr Variant feed(int view) {
-    return {feeding, &FoodViewNumber, view};
+    return {FoodView_All::scene, &FoodViewNumber, view};
 }
 
 constexpr std::array<ActivityRoute, activityCount> activities{{
-    /*  1 */ {{horseriding}},
-    /*  2 */ {{sheepDoctor}},
-    /*  3 */ {{race}},
-    /*  4 */ {{field}},
-    /*  5 */ {{fishing}},
-    /*  6 */ {{fire}},
-    /*  7 */ {{tent}},
-    /*  8 */ {{catBath, &WhichCharacter, 1}},
-    /*  9 */ {{cleaning}},
-    /* 10 */ {{shearing}},
-    /* 11 */ {{injuredPig}},
-    /* 12 */ {{henBath, &bathviewCharacter, 2}},
-    /* 13 */ {{roosterDoctor}, {eggs}, &runTemp13},
-    /* 14 */ {{henBath, &bathviewCharacter, 1}},
-    /* 15 */ {{donkeyDoctor}},
+    /*  1 */ {{phase1_horseriding::scene}},
+    /*  2 */ {{Sheep_Injerd_View::scene}},
+    /*  3 */ {{Phase1_V6_Cycle_Race::scene}},
+    /*  4 */ {{Phase1_V2_TractorView::scene}},
+    /*  5 */ {{phase1_view4Fish::scene}},
+    /*  6 */ {{Phase01_View01_Fire::scene}},
+    /*  7 */ {{Phase1_TentVIew::scene}},
+    /*  8 */ {{Phase2_CatBathView::scene, &WhichCharacter, 1}},
+    /*  9 */ {{phase2_tractorcleaning::scene}},
+    /* 10 */ {{phase2_shiphaircutting::scene}},
+    /* 11 */ {{Pig_Injerd_view::scene}},
+    /* 12 */ {{phase2_HenBathview::scene, &bathviewCharacter, 2}},
+    /* 13 */ {{Rooster_injerd_view::scene}, {phase2_roostereggview::scene}, &runTemp13},
+    /* 14 */ {{phase2_HenBathview::scene, &bathviewCharacter, 1}},
+    /* 15 */ {{Donky_Injerd_View::scene}},
     /* 16 */ {feed(3)},
     /* 17 */ {feed(1)},
-    /* 18 */ {feed(2), {catBath, &WhichCharacter, 2}, &runTemp18},
-    /* 19 */ {{henDoctor}},
-    /* 20 */ {feed(8), {cowBath, &bathview2character, 2}, &runTemp20},
-    /* 21 */ {{cowDoctor}, {cowBath, &bathview2character, 1}, &runTemp21},
-    /* 22 */ {{puppyBath}, feed(4), &runTemp22},
-    /* 23 */ {{pigCare}, {pigBath}, &runTemp23},
-    /* 24 */ {{donkeyBath}, feed(7), &runTemp24},
-    /* 25 */ {{catDoctor}, feed(5), &runTemp25},
-    /* 26 */ {{rabbitDoctor}, feed(6), &runTemp26},
-    /* 27 */ {{apples}},
-    /* 28 */ {{ostrichDoctor}},
+    /* 18 */ {feed(2), {Phase2_CatBathView::scene, &WhichCharacter, 2}, &runTemp18},
+    /* 19 */ {{Hen_Injerd_View::scene}},
+    /* 20 */ {feed(8), {phase3_cowbathview::scene, &bathview2character, 2}, &runTemp20},
+    /* 21 */ {{Cow_Care_view::scene}, {phase3_cowbathview::scene, &bathview2character, 1}, &runTemp21},
+    /* 22 */ {{Phase3_BathView::scene}, feed(4), &runTemp22},
+    /* 23 */ {{Pig_Care_View::scene}, {Phase3_PigBathView::scene}, &runTemp23},
+    /* 24 */ {{Phase3_DonkeyBathView::scene}, feed(7), &runTemp24},
+    /* 25 */ {{Cat_Care_View::scene}, feed(5), &runTemp25},
+    /* 26 */ {{rabbit_Injerd_View::scene}, feed(6), &runTemp26},
+    /* 27 */ {{Phase3_girlApplecollect::scene}},
+    /* 28 */ {{ostrich_Injerd_View::scene}},
 }};
 
 constexpr std::array<int, hubCount> lastOfChapter{7, 18, 28};
@@ -144,14 +100,6 @@ const Variant& chooseVariant(const ActivityRoute& route, Alternative wanted) {
     return first ? route.first : route.second;
 }
 
-SceneRef built(Builder builder) {
-    if (builder == nullptr) {
-        logWarning("That scene is not built yet");
-        return nullptr;
-    }
-    return builder();
-}
-
 SceneRef buildActivity(int number, Alternative wanted) {
     const Variant& variant = chooseVariant(activities[number - 1], wanted);
     if (variant.selector != nullptr) {
@@ -161,7 +109,7 @@ SceneRef buildActivity(int number, Alternative wanted) {
     Running_Level = chapterOf(number);
     // A popup can open while its scene is on the way out; its flag must not reach the next one.
     clearPopupFlags();
-    return built(variant.build);
+    return variant.build();
 }
 
 bool exists(Destination destination) {
@@ -181,15 +129,15 @@ SceneRef build(Destination destination) {
     case Destination::Kind::Splash:
         return SplashScreen::scene();
     case Destination::Kind::Title:
-        return built(titleScene);
+        return HelloWorld::scene();
     case Destination::Kind::Hub:
-        return built(hubs[destination.number - 1]);
+        return hubs[destination.number - 1]();
     case Destination::Kind::Activity:
         return buildActivity(destination.number, destination.alternative);
     case Destination::Kind::Rhyme:
         break;
     }
-    return built(rhymeScene);
+    return Ryms_P2::scene();
 }
 
 bool mayLeaveFor(Destination destination) {
@@ -204,14 +152,14 @@ bool hasTwoScenes(int activityNumber) {
 }
 
 void fadeTo(Destination destination) {
-    if (const SceneRef scene = mayLeaveFor(destination) ? build(destination) : nullptr) {
-        director().replaceScene(CCTransitionRoundFade::create(1.0F, scene));
+    if (mayLeaveFor(destination)) {
+        director().replaceScene(CCTransitionRoundFade::create(1.0F, build(destination)));
     }
 }
 
 void cutTo(Destination destination) {
-    if (const SceneRef scene = mayLeaveFor(destination) ? build(destination) : nullptr) {
-        director().replaceScene(scene);
+    if (mayLeaveFor(destination)) {
+        director().replaceScene(build(destination));
     }
 }
 
@@ -221,9 +169,8 @@ bool jumpTo(Destination destination) {
     }
     director().endScenes();
     audio().stopAllEffects();
-    const SceneRef scene = build(destination);
-    director().showNow(scene ? scene : make<Scene>());
-    return scene != nullptr;
+    director().showNow(build(destination));
+    return true;
 }
 
 } // namespace pasture::routes
