@@ -86,16 +86,16 @@ void Bath::touchBegan(Vec2 point) {
 }
 
 void Bath::touchMoved(Vec2 point) {
-    if (held != nullptr) {
-        held->drag(point);
+    if (selectedTool != nullptr) {
+        selectedTool->drag(point);
     }
 }
 
 void Bath::touchEnded(Vec2 point) {
-    if (held != nullptr) {
+    if (selectedTool != nullptr) {
         stopToolSound();
-        if (held->PopupOpen()) {
-            held->releaseInPopup(point);
+        if (selectedTool->PopupOpen()) {
+            selectedTool->releaseInPopup(point);
         } else {
             putToolBack();
         }
@@ -104,13 +104,13 @@ void Bath::touchEnded(Vec2 point) {
 }
 
 void Bath::hold(ToolStage& stage) {
-    held = &stage;
+    selectedTool = &stage;
     hintLayer->HideHint();
     animal->notice(stage.step.mood);
 }
 
 void Bath::emptyHand() {
-    held = nullptr;
+    selectedTool = nullptr;
     animal->relax();
     panel->ShowPanel();
 }
@@ -118,7 +118,7 @@ void Bath::emptyHand() {
 // The comb is still in the hand when its last germ goes, so the tool need not be that of the current stage.
 void Bath::putToolBack() {
     SfxGuard.open();
-    held->stow();
+    selectedTool->stow();
     emptyHand();
     tools.restIcons();
     if (Stage* stage = currentStage(); stage != nullptr && stage->step.reminds) {

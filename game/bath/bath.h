@@ -72,7 +72,8 @@ private:
 
     std::vector<Stage*> stages;
     std::size_t stagesDone = 0;
-    ToolStage* held = nullptr;
+    // The tool in the child's hand, if any.
+    ToolStage* selectedTool = nullptr;
     std::vector<HintAnimation*> hintLayers;
     // Apart, so that praise cannot leave a running shower without its id.
     EffectId toolSound = 0;

@@ -60,8 +60,8 @@ void Bath::praiseSoon() {
 
 // It goes by whichever tool is in the hand by now.
 void Bath::Appriciation() {
-    if (held != nullptr && !held->praise().empty()) {
-        praiseSound = audio().playEffect(held->praise());
+    if (selectedTool != nullptr && !selectedTool->praise().empty()) {
+        praiseSound = audio().playEffect(selectedTool->praise());
     }
 }
 
@@ -72,9 +72,9 @@ void Bath::startToolSound(float guard) {
 }
 
 void Bath::SfxSound() {
-    if (held != nullptr) {
-        const std::string_view file = held->step.sound;
-        toolSound = held->soundLoops() ? playLoop(file) : audio().playEffect(file);
+    if (selectedTool != nullptr) {
+        const std::string_view file = selectedTool->step.sound;
+        toolSound = selectedTool->soundLoops() ? playLoop(file) : audio().playEffect(file);
     }
 }
 

@@ -121,8 +121,14 @@ TEST_P(EachCloseUp, ClosesAtAnyMomentAndTheBathCanStillBeFinished) {
     // Germs stay dead, but nails grow back.
     openCloseUp(1.2F);
     EXPECT_EQ(findAll(germs ? livingGerms() : onScreen(longZoomNailFile)).size(), germs ? 5 : 3);
+    if (!germs) {
+        forgetEvents();
+        drag(find(zoomCutterFile).centre(), find(longZoomNailFile).centre() + Vec2{40, -24});
+        EXPECT_TRUE(heard("neil cutter.mp3"));
+    }
     back();
-    wait(0.1F);
+    wait(1.6F);
+    EXPECT_FALSE(has(closeUpButton())) << "in the middle of a cut";
     finishBath(*this);
 }
 

@@ -89,7 +89,7 @@ BathPlan cowBath() {
                                .lookPause = 2},
                    .coat = cowCoat()},
         .steps = stepsFor(
-            {.shampooRing = {593, 530},
+            {.shampooRing = {593, 610},
              .towelPraise = "HMMM GOOD JOB .mp3",
              .ears = {{.target = {671, 595}, .ring = {679, 596}}, {.target = {449, 597}, .ring = {447, 603}}},
              .earDirt = {.pictures = "phase3_cowbathEar-Dirt%d.png",

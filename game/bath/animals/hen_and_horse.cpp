@@ -85,6 +85,7 @@ std::vector<Step> stepsFor(Treatment animal) {
     };
 }
 
+// Her swelling rides on the comb's bone: the one called "Head" does not nod with her.
 Treatment hen() {
     return {.soapPrompt = "ov hens favourite soap.mp3",
             .icePrompt = "o ho ice pack for the hen.mp3",
@@ -93,8 +94,8 @@ Treatment hen() {
             .swelling = {.pictures = swellingPicture,
                          .scale = 0.4F,
                          .mirrored = true,
-                         .decals = {{.bone = "Head", .offset = {199, 32}}},
-                         .fits = {{.bone = "Head", .origin = Vec2{-199, 559}}}},
+                         .decals = {{.bone = "THair", .offset = {199, 32}}},
+                         .fits = {{.bone = "THair", .origin = Vec2{-189, 569}}}},
             .iceBurst = {504, 616},
             .germs = {.pictures = germsPicture,
                       .scale = 0.4F,

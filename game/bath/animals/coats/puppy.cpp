@@ -4,6 +4,8 @@
 namespace pasture {
 namespace {
 
+using engine::Vec2;
+
 DecalSet dirt() {
     return {
         .pictures = "Dog_Dirt_%d.png",
@@ -36,10 +38,11 @@ DecalSet soapFoam() {
     };
 }
 
+// Piled on top of his head, out of his eyes.
 DecalSet shampooFoam() {
     return {
         .pictures = "Shampoo_%d.png",
-        .scale = -0.45F,
+        .scale = -0.25F,
         .decals = {{2, "face", {180, -80}},  {3, "face", {190, -40}},  {3, "face", {210, -30}},
                    {2, "face", {230, 10}},   {1, "face", {240, 30}},   {3, "face", {210, 60}},
                    {2, "face", {150, -100}}, {3, "face", {190, 25}},   {3, "face", {180, 70}},
@@ -51,7 +54,7 @@ DecalSet shampooFoam() {
                    {3, "face", {60, 120}},   {3, "face", {40, 110}},   {3, "face", {40, 70}},
                    {3, "face", {60, -40}},   {3, "face", {30, -40}},   {3, "face", {10, -40}},
                    {3, "face", {20, 60}}},
-        .fits = {{.bone = "face", .stretch = {0.7F, 1.1F}, .turn = 90}},
+        .fits = {{.bone = "face", .stretch = {0.18F, 0.8F}, .turn = 90, .origin = Vec2{-8, 320}}},
     };
 }
 
