@@ -106,7 +106,8 @@ TEST_F(Race, TheRoadFillsTheWindowAndTheHeadsStayOnAllTheWay) {
 }
 
 TEST_F(Race, TheRideInEndsInTheMiddleAndGoesNoFurtherWithoutAPush) {
-    const std::vector<std::vector<Vec2>> gestures{{forward, backward}, {forward, backward, forwardAndUp, backward}};
+    const std::vector<std::vector<Vec2>> gestures{{forward, backward},
+                                                  {forward, backward, forwardAndUp, backward}};
     for (const std::vector<Vec2>& pushes : gestures) {
         open("activity 3");
         const Vec2 rest = takeTheKnob(*this);

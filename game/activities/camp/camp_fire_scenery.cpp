@@ -52,7 +52,8 @@ void Phase01_View01_Fire::setSprites() {
     place("View01_Fire_iphone5_sky.png", fullScreen());
     place("View01_Fire_iphone5.png", fullScreen(2));
     place("phase01View01_front-flower.png", {.at = {460, 37}, .z = 5});
-    place("phase01View01_tree-03.png", {.at = {993, 386}, .z = 5, .anchor = Anchor::Bottom}).run(rock(1.5F, -4));
+    place("phase01View01_tree-03.png", {.at = {993, 386}, .z = 5, .anchor = Anchor::Bottom})
+        .run(rock(1.5F, -4));
     place("phase01View01_house.png", {.at = {792, 598}, .z = 5});
     place("phase01View01_tent.png", {.at = {896, 278}, .z = 6, .anchor = Anchor::Bottom}).run(breathe());
     place("phase01View01_tree-02.png", {.at = {130, 360}, .z = 5});

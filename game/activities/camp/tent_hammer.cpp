@@ -43,8 +43,9 @@ void Phase1_TentVIew::carryHammer(Vec2 finger) {
     const float swing = corner->plan->hammerSwing;
     hammer->setPosition(corner->plan->hammerAt);
     hammer->run(delay(0.5F), rotateBy(0.2F, swing), rotateBy(0.2F, -swing),
-                CCSoundAction::create("nail tap.mp3", 0.26F), call(this, &Phase1_TentVIew::Random_Appreciation),
-                delay(0.7F), moveTo(0.2F, hammerHome), call(this, &Phase1_TentVIew::hammer_active));
+                CCSoundAction::create("nail tap.mp3", 0.26F),
+                call(this, &Phase1_TentVIew::Random_Appreciation), delay(0.7F), moveTo(0.2F, hammerHome),
+                call(this, &Phase1_TentVIew::hammer_active));
     scheduleOnce(&Phase1_TentVIew::settexure, 0.6F);
 }
 

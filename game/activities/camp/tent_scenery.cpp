@@ -69,8 +69,9 @@ constexpr int treeZ = 2;
 void addBoughs(Node& site, const char* pictures, std::span<const Bough> boughs, Vec2 scale) {
     int number = 0;
     for (const Bough& bough : boughs) {
-        Sprite& sprite = placeOn(site, numbered(pictures, ++number),
-                                 {.at = bough.at, .scale = scale * bough.size, .z = treeZ, .anchor = bough.anchor});
+        Sprite& sprite =
+            placeOn(site, numbered(pictures, ++number),
+                    {.at = bough.at, .scale = scale * bough.size, .z = treeZ, .anchor = bough.anchor});
         if (bough.lean > 0) {
             sprite.run(forever(delay(bough.pause), rotateBy(bough.lean, -4), rotateBy(1.5F, 4)));
         }

@@ -91,7 +91,8 @@ void phase2_tractorcleaning::addHarvester() {
         attach(*weldSpots.back(), decals::weldSpots[spot]);
     }
     for (std::size_t cell = 0; cell < decals::foam.size() * decals::foamPerRow; ++cell) {
-        foam.push_back(&addDecal(pictureFor("phase2_tractorclean_soap0%d.png", cell / decals::foamPerRow), 0));
+        foam.push_back(
+            &addDecal(pictureFor("phase2_tractorclean_soap0%d.png", cell / decals::foamPerRow), 0));
     }
     tyreHint = &place("phase2_tractorclean_front-tyre-hint.png", {.at = {460, 345}, .scale = meanScale});
 }

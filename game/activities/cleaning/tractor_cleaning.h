@@ -53,7 +53,9 @@ private:
     void moveWelder(Vec2 finger);
     void schedulewelding();
     void burn(Sprite& spot);
-    [[nodiscard]] HintAnimation& ringOver(std::size_t spot) const { return spot == 0 ? *hintLayer : *hintLayer2; }
+    [[nodiscard]] HintAnimation& ringOver(std::size_t spot) const {
+        return spot == 0 ? *hintLayer : *hintLayer2;
+    }
 
     // Soap, shower and towel, in washing.cpp.
     void moveSoap(Vec2 finger);

@@ -128,7 +128,8 @@ void phase2_roostereggview::eggmethod() {
     const int kind = 1 + dice().below(eggKinds);
     currentEgg = make<Sprite>(numbered("phase2_rockstaregg_egg0%d.png", kind));
     currentEgg->setTag(kind);
-    place(currentEgg, {.offset = from, .z = fallingEggZ}).run(moveTo(1, Vec2{from.x, belowWindow}), removeSelf());
+    place(currentEgg, {.offset = from, .z = fallingEggZ})
+        .run(moveTo(1, Vec2{from.x, belowWindow}), removeSelf());
 }
 
 void phase2_roostereggview::update(float /*seconds*/) {

@@ -13,7 +13,8 @@ void layStones(Play& play);
 // Rubs to and fro over the middle of the board with the finger that is down.
 void rubStick(Play& play, int moves);
 
-inline constexpr std::array tentCorners{design(811, 202), design(228, 653), design(811, 653), design(228, 202)};
+inline constexpr std::array tentCorners{design(811, 202), design(228, 653), design(811, 653),
+                                        design(228, 202)};
 
 void playTent(Play& play);
 void unrollTent(Play& play);

@@ -7,7 +7,8 @@ namespace pasture::test {
 namespace {
 
 // Read off pictures of the eight views.
-constexpr std::array<Vec2, 8> mouths{{{207, 160}, {272, 155}, {217, 153}, {272, 176}, {249, 137}, {297, 166}, {336, 159}, {353, 156}}};
+constexpr std::array<Vec2, 8> mouths{
+    {{207, 160}, {272, 155}, {217, 153}, {272, 176}, {249, 137}, {297, 166}, {336, 159}, {353, 156}}};
 constexpr Vec2 belowFood{0, -33};
 
 } // namespace

@@ -20,9 +20,10 @@ void closeRideHint(Play& play) {
 void approachBarrel(Play& play, float seconds) {
     const auto isNear = [&] {
         const float front = play.find(riddenHorse).at.x + reach;
-        return std::ranges::any_of(play.findAll("phase1_horseriding_barell.png"), [&](const TreeNode& barrel) {
-            return barrel.at.x > front && barrel.at.x < front + seconds * pointsPerSecond;
-        });
+        return std::ranges::any_of(
+            play.findAll("phase1_horseriding_barell.png"), [&](const TreeNode& barrel) {
+                return barrel.at.x > front && barrel.at.x < front + seconds * pointsPerSecond;
+            });
     };
     EXPECT_TRUE(play.waitUntil(isNear, 10));
 }
