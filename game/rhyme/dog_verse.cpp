@@ -62,7 +62,7 @@ constexpr auto yardProps = std::to_array<Prop>({
     {.file = "view21_Letter_box.png", .at = {960, 156}, .z = 2},
 });
 
-// Two dogs race out of the picture and back.
+// Two dogs race out from behind the kennel, off the picture and back.
 void Phase21_RunAnimation(Node& yard) {
     for (const DesignPoint start : {DesignPoint{825, 342}, DesignPoint{1000, 342}}) {
         addActor(yard, {.skeleton = dog,
@@ -82,6 +82,12 @@ Sprite& addBowl(Node& yard, std::string_view back, std::string_view front, Desig
     return inside;
 }
 
+// Crumbs fly at each of the four mouthfuls.
+void Phase21_particleReset(Particles& crumbs) {
+    crumbs.stop();
+    crumbs.run(repeat(4, delay(1), call(&crumbs, &Particles::restart)));
+}
+
 void addBowls(Node& yard) {
     Sprite& leftovers = addBowl(yard, "view21_Blue_Bowl_Back.png", "view21_Blue_Bowl_Front.png", {802, 145});
     placeOn(leftovers, "view21_Bone.png", attachedAt({97, 78}));
@@ -90,9 +96,8 @@ void addBowls(Node& yard) {
     Sprite& dinner = addBowl(yard, "view21_Bowl_Back.png", "view21_Bowl_front.png", {101, 135});
     Sprite& food = placeOn(dinner, "view21_Food.png", attachedAt({60, 70}));
     placeOn(dinner, "view21_Fish.png", attachedAt({29, 69}));
-    Particles& crumbs = placeOn(food, make<Particles>("Phase21_EatingParticle.plist"), attachedAt({87, 41}));
-    crumbs.stop();
-    crumbs.run(repeat(4, delay(1), call(&crumbs, &Particles::restart)));
+    Phase21_particleReset(
+        placeOn(food, make<Particles>("Phase21_EatingParticle.plist"), attachedAt({87, 41})));
 }
 
 // --- A dog jumps for the bone.

@@ -20,14 +20,10 @@ struct Resident {
     Routine pastime;
 };
 
-constexpr Routine CowEyeBlink{.once = {"Ideal_EB"}, .loop = "Ideal"};
+constexpr Routine blink{.once = {"Ideal_EB"}, .loop = "Ideal"};
 constexpr auto cows = std::to_array<Resident>({
-    {.skeleton = "Ryms_Cow",
-     .loadScale = 0.04F,
-     .at = {311, 372},
-     .isMirrored = true,
-     .pastime = CowEyeBlink},
-    {.skeleton = "Ryms_Cow", .loadScale = 0.06F, .at = {845, 363}, .pastime = CowEyeBlink},
+    {.skeleton = "Ryms_Cow", .loadScale = 0.04F, .at = {311, 372}, .isMirrored = true, .pastime = blink},
+    {.skeleton = "Ryms_Cow", .loadScale = 0.06F, .at = {845, 363}, .pastime = blink},
 });
 
 constexpr Resident flower(std::string_view skeleton, float loadScale, DesignPoint at) {
@@ -101,8 +97,17 @@ constexpr auto Walkers = std::to_array<Walker>({
 });
 
 // Each resident takes up its pastime after `first` seconds and again every `interval`.
-void settle(Node& farm, std::span<const Resident> residents, float first, float interval) {
-    for (const Resident& resident : residents) {
+struct Habit {
+    std::span<const Resident> residents;
+    float first = 0;
+    float interval = 0;
+};
+constexpr Habit CowEyeBlink{.residents = cows, .first = 5, .interval = 5};
+constexpr Habit FlowerAnimation{.residents = flowers, .first = 2, .interval = 3};
+constexpr Habit ChikenAnimation{.residents = hens, .first = 2, .interval = 3};
+
+void settle(Node& farm, const Habit& habit) {
+    for (const Resident& resident : habit.residents) {
         Skeleton& actor = addActor(farm, {.skeleton = resident.skeleton,
                                           .loadScale = resident.loadScale,
                                           .at = resident.at,
@@ -110,7 +115,7 @@ void settle(Node& farm, std::span<const Resident> residents, float first, float 
                                           .z = 1,
                                           .plays = {.loop = resident.rest}});
         const auto pass = [&actor, &resident] { perform(actor, resident.pastime); };
-        actor.run(delay(first), forever(call(pass), delay(interval)));
+        actor.run(delay(habit.first), forever(call(pass), delay(habit.interval)));
     }
 }
 
@@ -118,9 +123,9 @@ void addFarm(Node& farm) {
     placeOn(farm, "view01_bg-iphone01.png", fullScreen());
     addProp(farm, {.file = "view01_windmail.png", .at = {951, 445}, .z = 2});
     addProp(farm, {.file = "view01_windmail_fan.png", .at = {951, 479}, .z = 2}).run(spinForever(4));
-    settle(farm, cows, 5, 5);
-    settle(farm, flowers, 2, 3);
-    settle(farm, hens, 2, 3);
+    for (const Habit& habit : {CowEyeBlink, FlowerAnimation, ChikenAnimation}) {
+        settle(farm, habit);
+    }
 }
 
 void paintSign(Node& gate, std::string_view words, float size, DesignPoint at) {
@@ -138,6 +143,10 @@ Sprite& addGate(Node& gate) {
     return addProp(gate, {.file = "view01_door1.png", .at = {386, 286}, .z = 10});
 }
 
+void CharecterEyeBlink(Skeleton& walker) {
+    perform(walker, {.once = {"Walk_EB"}, .loop = "Walk"});
+}
+
 void CharacterAnimation(Node& gate) {
     for (const Walker& walker : Walkers) {
         Skeleton& actor = addActor(gate, {.skeleton = walker.skeleton,
@@ -148,7 +157,7 @@ void CharacterAnimation(Node& gate) {
                                           .plays = {.loop = "Walk"},
                                           .shadow = walker.shadow});
         actor.run(moveTo(8, DesignPoint{walker.endX, walker.start.y}));
-        actor.after(3, [&actor] { perform(actor, {.once = {"Walk_EB"}, .loop = "Walk"}); });
+        actor.after(3, [&actor] { CharecterEyeBlink(actor); });
     }
 }
 

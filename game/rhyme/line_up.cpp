@@ -93,6 +93,11 @@ constexpr auto cues = std::to_array<Cue>({
     {.caller = 3, .after = 4},
 });
 
+// Dogs, pigs and cows all have a clip of this name for their call.
+void Phase25_AnimalActon1(Skeleton& animal) {
+    animal.play("Bark");
+}
+
 Action showFor(float wait, float seconds) {
     return sequence(delay(wait), show(), delay(seconds), hide());
 }
@@ -219,7 +224,7 @@ void Recap::begin() {
 
 void Recap::Phase25_AnimalSelect1(std::size_t index, float hold, float wait) {
     Skeleton& animal = *animals[index];
-    animal.run(delay(wait), call([&animal] { animal.play("Bark"); }),
+    animal.run(delay(wait), call([&animal] { Phase25_AnimalActon1(animal); }),
                moveTo(0.1F, byEdge(callers[index].pop)), delay(hold),
                moveTo(0.05F, byEdge(callers[index].rest)));
 }

@@ -83,6 +83,11 @@ constexpr auto wallowers = std::to_array<Role>({
 constexpr auto nearMud = std::to_array<DesignPoint>({{129, 55}, {728, 41}});
 constexpr auto farMud = std::to_array<DesignPoint>({{943, 180}, {836, 181}, {232, 173}, {354, 176}});
 
+// The wallowing piglet lands.
+void mud_animation(Node& layer) {
+    addSplash(layer, {713, 104}, 5, {4.6F});
+}
+
 // --- Behind the railing.
 
 constexpr auto styProps = std::to_array<Prop>({
@@ -183,7 +188,7 @@ void Ryms_P2::Phase_9() {
 
     scatter(layer, {.file = "rhymes_ph9_Single_Mud.png", .z = 3}, nearMud);
     scatter(layer, {.file = "rhymes_ph9_Single_Mud.png", .z = 1}, farMud);
-    addSplash(layer, {713, 104}, 5, {4.6F});
+    mud_animation(layer);
 }
 
 // Half-way through, one pig vanishes, another appears and the walker skips ahead: a cut within the phase.

@@ -45,9 +45,10 @@ private:
     void Phase_2();
     void Phase_3();
     void Phase_4();
-    void Phase_5();
     void Phase_6();
     Layer& Background_Metod();
+    // corner_cows.cpp
+    void Phase_5();
     // tractor_drive.cpp
     void Phase_7();
     void Phase_19();
@@ -64,10 +65,11 @@ private:
     void Phase_25();
     // chicken_verse.cpp
     void Phase_14();
-    void Phase_15();
-    void Phase_16();
     void Phase_17();
     void Phase_18();
+    // hen_yard.cpp
+    void Phase_15();
+    void Phase_16();
     // dog_verse.cpp
     void Phase_21();
     void Phase_22();

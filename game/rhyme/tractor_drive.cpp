@@ -80,9 +80,25 @@ constexpr Drive homeward{.seconds = 12,
                          .crowPerch = {1343, 359},
                          .crowLeavesAfter = 4};
 
-// A strip of landscape, two windows wide, with its middle at height `y`.
-void addStrip(Node& layer, int number, float y, float x = windowSize.width) {
-    placeOn(layer, numbered("rhyme7_iphoneBG%d.png", number), attachedAt({x, y}));
+// A strip of landscape, two windows wide.
+struct Strip {
+    int picture = 0;
+    Vec2 middle;
+};
+constexpr float stripX = windowSize.width;
+constexpr Strip skyStrip{.picture = 7, .middle = {stripX, 160}};
+constexpr Strip peaks{.picture = 5, .middle = {stripX, 100}};
+constexpr Strip hills{.picture = 6, .middle = {stripX, 100}};
+constexpr Strip fieldsAndRoad{.picture = 2, .middle = {stripX, 180}};
+constexpr Strip verge{.picture = 3, .middle = {stripX, 60}};
+constexpr Strip meadow{.picture = 4, .middle = {stripX, 50}};
+constexpr Strip flowers{.picture = 1, .middle = {stripX, 20}};
+constexpr Strip moreFlowers{.picture = 1, .middle = {3 * stripX, 0}};
+
+void addStrips(Node& layer, std::initializer_list<Strip> strips) {
+    for (const Strip& strip : strips) {
+        placeOn(layer, numbered("rhyme7_iphoneBG%d.png", strip.picture), attachedAt(strip.middle));
+    }
 }
 
 // The way out scrolls a layer to `farthestX`, which is where the way home begins.
@@ -97,6 +113,11 @@ Layer& addScrollingLayer(Node& root, const Drive& drive, float farthestX) {
     return layer;
 }
 
+void phase7_idealanimation(Skeleton& tractor) {
+    static constexpr Routine chug{.once = {"driving", "driving", "driving_EB", "driving", "driving"}};
+    tractor.run(forever(call([&tractor] { perform(tractor, chug); }), delay(5.2F)));
+}
+
 void addTractor(Node& layer, const Drive& drive) {
     Skeleton& tractor = addActor(layer, {.skeleton = "red tractor farmer",
                                          .loadScale = 0.3F,
@@ -104,43 +125,41 @@ void addTractor(Node& layer, const Drive& drive) {
                                          .scale = drive.isHomeward ? turned : meanScale});
     placeOn(tractor, make<Particles>("SilencerSmoke.plist"), attachedAt({80, 324}, 1));
     tractor.run(moveTo(drive.seconds, drive.tractorEnd + towardsRightEdge));
-    const auto chug = [&tractor] {
-        perform(tractor, {.once = {"driving", "driving", "driving_EB", "driving", "driving"}});
-    };
-    tractor.run(forever(call(chug), delay(5.2F)));
+    phase7_idealanimation(tractor);
+}
+
+void phase7_CrowFly(Sprite& crow) {
+    crow.run(forever(animate(frames("rhyme7_crow-0%d.png", 2, 3), 0.2F)));
+    crow.run(moveTo(3, DesignPoint{2243, 359}));
 }
 
 void addCrow(Node& layer, const Drive& drive) {
     Sprite& crow = placeOn(layer, "rhyme7_crow-01.png", {.at = drive.crowPerch});
-    crow.run(delay(drive.crowLeavesAfter), forever(animate(frames("rhyme7_crow-0%d.png", 2, 3), 0.2F)));
-    crow.run(delay(drive.crowLeavesAfter), moveTo(3, DesignPoint{2243, 359}));
+    crow.after(drive.crowLeavesAfter, [&crow] { phase7_CrowFly(crow); });
 }
 
 void buildDrive(Node& root, const Drive& drive) {
     Layer& sky = root.add(make<Layer>());
-    addStrip(sky, 7, 160);
+    addStrips(sky, {skyStrip});
     addDistantClouds(sky);
 
     Layer& far = addScrollingLayer(root, drive, -824);
-    addStrip(far, 5, 100);
-    addStrip(far, 6, 100);
-    addStrip(far, 2, 180);
+    addStrips(far, {peaks, hills, fieldsAndRoad});
     addProps(far, drive.far);
 
     addTractor(root, drive);
 
     Layer& middle = addScrollingLayer(root, drive, -924);
-    addStrip(middle, 3, 60);
+    addStrips(middle, {verge});
     addProps(middle, drive.middle);
     addCrow(middle, drive);
 
     Layer& near = addScrollingLayer(root, drive, -1024);
-    addStrip(near, 4, 50);
+    addStrips(near, {meadow});
     addProps(near, drive.near);
 
     Layer& road = addScrollingLayer(root, drive, -2350);
-    addStrip(road, 1, 20);
-    addStrip(road, 1, 0, 3 * windowSize.width);
+    addStrips(road, {flowers, moreFlowers});
 }
 
 } // namespace
