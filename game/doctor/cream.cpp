@@ -19,7 +19,7 @@ Action dab(Vec2 start, float x) {
 
 Cream::Cream(DoctorScene& scene, Sprite& icon)
     : Tool(scene, icon), task(scene.patient().cream),
-      CreamProbe(&addParked("cream-1.png", -100, axisScale * 0.5F)) {
+      CreamProbe(&addParked("cream-1.png", hiddenZ, axisScale * 0.5F)) {
     MoveItem = &addParked("tube.png");
     CreamDab = &placeOn(*MoveItem, "cream-1.png", {.offset = {34, 14}, .scale = task.dabScale, .z = itemZ});
     CreamDab->setVisible(false);

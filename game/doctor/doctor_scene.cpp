@@ -19,11 +19,8 @@ constexpr int overlayZ = 1000;
 // By then the animal has taken up its pose.
 constexpr float entrySeconds = 1;
 constexpr float idlePeriod = 16.7F;
-
-template <class Kind, class... More>
-Kind* addTool(DoctorScene& scene, Sprite& icon, More&... more) {
-    return &scene.add(make<Kind>(scene, icon, more...));
-}
+constexpr float backKeyDelay = 1.5F;
+constexpr int hintRepeats = 1000;
 
 } // namespace
 
@@ -39,7 +36,7 @@ void DoctorScene::init() {
         panel->moveArrowsToTopRow();
     }
     addHintLayer(table.hint.z);
-    scheduleOnce(&DoctorScene::SetKeypadON, 1.5F);
+    scheduleOnce(&DoctorScene::SetKeypadON, backKeyDelay);
     SetTouchOffWithDuration(entrySeconds);
     voice = &add(make<Narrator>(table.voices));
 
@@ -60,20 +57,30 @@ void DoctorScene::addScenery() {
     place(table.BackgroundImage, fullScreen());
 }
 
-// The first tool comes last, so that arrows are drawn over the other hurts.
+template <class Kind, class... More>
+Kind& DoctorScene::addTool(std::size_t slot, More&... more) {
+    Kind& tool = add(make<Kind>(*this, toolPanel->icon(slot), more...));
+    tools[slot] = &tool;
+    return tool;
+}
+
+// The plucker comes last, so that arrows are drawn over the other hurts.
 void DoctorScene::addTools() {
-    const auto icon = [this](std::size_t tool) -> Sprite& { return toolPanel->icon(tool); };
-    tools[2] = addTool<Injection>(*this, icon(2));
-    tools[3] = bandage = addTool<Bandage>(*this, icon(3));
     if (table.toolSet == ToolSet::Arrows) {
-        tools[4] = addTool<Cream>(*this, icon(4));
-        tools[1] = addTool<Medicine>(*this, icon(1));
-        tools[0] = addTool<Plucker>(*this, icon(0));
+        enum : std::size_t { PluckerSlot, MedicineSlot, InjectionSlot, BandageSlot, CreamSlot };
+        addTool<Injection>(InjectionSlot);
+        bandage = &addTool<Bandage>(BandageSlot);
+        addTool<Cream>(CreamSlot);
+        addTool<Medicine>(MedicineSlot);
+        addTool<Plucker>(PluckerSlot);
     } else {
-        spoon = addTool<Spoon>(*this, icon(4));
-        tools[4] = addTool<SyrupBottle>(*this, icon(4), *spoon);
-        tools[1] = addTool<Cream>(*this, icon(1));
-        tools[0] = addTool<Tissue>(*this, icon(0));
+        enum : std::size_t { TissueSlot, CreamSlot, InjectionSlot, BandageSlot, SyrupSlot };
+        addTool<Injection>(InjectionSlot);
+        bandage = &addTool<Bandage>(BandageSlot);
+        spoon = &add(make<Spoon>(*this, toolPanel->icon(SyrupSlot)));
+        addTool<SyrupBottle>(SyrupSlot, *spoon);
+        addTool<Cream>(CreamSlot);
+        addTool<Tissue>(TissueSlot);
     }
 }
 
@@ -95,7 +102,7 @@ void DoctorScene::showFirstHint(float wait) {
 }
 
 void DoctorScene::showHint(Vec2 from, Vec2 to, float wait) {
-    hintLayer->OneWayHintAnimation(wait, from, to, 1000, 1);
+    hintLayer->OneWayHintAnimation(wait, from, to, hintRepeats, 1);
 }
 
 void DoctorScene::react(const Reaction& reaction) {

@@ -44,6 +44,8 @@ protected:
 private:
     static constexpr float hintDelay = 1.2F;
 
+    template <class Kind, class... More>
+    Kind& addTool(std::size_t slot, More&... more);
     void addTools();
     void Penal_Sound();
     void SetIndicationPosition();

@@ -9,7 +9,6 @@ using namespace doctor;
 using namespace doctor::cue;
 
 Patient Donky_Injerd_View::describePatient() const {
-    constexpr Vec2 flipped = mirrored(unscaled);
     const Reaction look{act("idle_stand_right_view")};
     return {
         .popupFlag = &popupopen[15],
@@ -18,7 +17,7 @@ Patient Donky_Injerd_View::describePatient() const {
                    .loadScale = 0.35F,
                    .at = {559, 87},
                    .shadow = Placement{.offset = {-15, 10}, .scale = {0.65F, 1}, .z = -1},
-                   .fits = {{.bone = "bone16", .shift = {-122, 192}},
+                   .fits = {{.bone = "bone16", .shift = {-128, 194}},
                             {.bone = "bone15", .shift = {10, -115}},
                             {.bone = "bone14", .shift = {10, -20}},
                             {.bone = "bone", .shift = {20, -60}}}},

@@ -9,7 +9,6 @@ using namespace doctor;
 using namespace doctor::cue;
 
 Patient Hen_Injerd_View::describePatient() const {
-    constexpr Vec2 flipped = mirrored(unscaled);
     return {
         .popupFlag = &Is_PopupOpen,
         .BackgroundImage = "IN__BG_Iphone_V7.png",
@@ -23,7 +22,7 @@ Patient Hen_Injerd_View::describePatient() const {
                             {.bone = "D", .turn = -85, .shift = {79, -102}},
                             {.bone = "Neck", .shift = {117, -16}},
                             {.bone = "L_Wing", .shift = {0, -30}},
-                            {.bone = "R_Wing", .shift = {5, -25}}}},
+                            {.bone = "R_Wing", .shift = {-3, -19}}}},
         .clips = {.AnimIdle = "Ideal",
                   .AnimIdleBlink = "Ideal_EB",
                   .AnimLookUp = "right_up",

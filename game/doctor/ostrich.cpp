@@ -17,8 +17,8 @@ Patient ostrich_Injerd_View::describePatient() const {
         .figure = {.skeleton = "Phase3_Ostrich",
                    .at = {541, 122},
                    .shadow = Placement{.offset = {0, 20}, .scale = small, .z = -1},
-                   .fits = {{.bone = "Neck", .turn = 100, .stretch = {-2.6F, 1.9F}},
-                            {.bone = "Body", .stretch = {1.6F, 2}}}},
+                   .fits = {{.bone = "Neck", .turn = 22, .stretch = {3.5F, 2.5F}},
+                            {.bone = "Body", .stretch = {2, 2.2F}}}},
         .clips = {.AnimIdle = "Ideal",
                   .AnimIdleBlink = "Ideal_EB",
                   .AnimLookUp = "Ideal_EB",
@@ -67,9 +67,13 @@ void ostrich_Injerd_View::addScenery() {
     place("ostrich_Nest_Front.png", {.at = nest, .scale = mirrored(axisScale), .z = Body::z + 1});
 }
 
-// There is no Next.
+// There is no Next. The row of buttons opens across her face, so she hops out from under it.
 void ostrich_Injerd_View::pointTheWayOn() {
+    constexpr DesignPoint aside{160, 0};
+    constexpr float hopHeight = 8;
+    constexpr int hops = 3;
     panel->OpenSettingPanel();
+    body().skeleton().run(jumpBy(0.9F, aside, hopHeight, hops));
 }
 
 } // namespace pasture

@@ -52,6 +52,9 @@ struct Site {
     DesignPoint fixed;
 };
 
+// The scale of an arrow that points to the left.
+inline constexpr Vec2 flipped = mirrored(unscaled);
+
 struct ArrowSite {
     Pin pin;
     Vec2 scale = unscaled;

@@ -10,7 +10,6 @@ using namespace doctor::cue;
 
 namespace {
 
-constexpr Vec2 flipped = mirrored(unscaled);
 constexpr std::string_view lookUp = "idle_normal_up_side_Eb";
 constexpr std::string_view lookDown = "idle_normal_down_side_Eb";
 constexpr std::string_view lookLeft = "idle_normal_left_side_Eb";
@@ -51,7 +50,8 @@ Patient Pig_Care_View::describePatient() const {
                   .at = {667, 168},
                   .mirrored = true,
                   .shadow = std::nullopt,
-                  .fits = {{.bone = "face", .turn = 31, .stretch = {1.55F, 1.55F}, .shift = {-72, 11}}}};
+                  .fits = {{.bone = "face", .turn = 31, .stretch = {1.55F, 1.55F}, .shift = {-72, 11}},
+                           {.bone = "body", .stretch = {0.86F, 1}, .shift = {-8, 0}}}};
     pig.hint.z = 900;
     pig.plucker.arrows = {{.pin = {"face", {68, 46}}, .scale = flipped, .aim = {40, 23}},
                           {.pin = {"body", {288, -36}}, .scale = flipped, .aim = {44, 23}},
@@ -84,7 +84,8 @@ Patient Pig_Injerd_view::describePatient() const {
                   .loadScale = 0.8F,
                   .at = {374, 205},
                   .shadow = Placement{.offset = {25, 20}, .scale = {0.5F, 1}, .z = -1},
-                  .fits = {{.bone = "ear_R", .shift = {100, 62}}, {.bone = "body", .shift = {0, 12}}}};
+                  .fits = {{.bone = "ear_R", .shift = {88, 56}},
+                           {.bone = "body", .stretch = {0.88F, 1}, .shift = {4, 12}}}};
     pig.toolPanel.side = ToolPanelLayout::Side::Right;
     pig.plucker.arrows = {{.pin = {"ear_R", {38, -58}}, .scale = flipped, .aim = {-40, 23}},
                           {.pin = {"body", {469, -119}}, .scale = flipped, .aim = {-44, 23}},

@@ -17,6 +17,7 @@ constexpr Vec2 arrowOverPlate = DesignPoint{833, 165} + towardsRightEdge;
 constexpr Vec2 sparkleOnPlate = DesignPoint{850, 98} + towardsRightEdge;
 constexpr std::array<DesignPoint, 5> PlateRestSpot{
     {{831, 121}, {833, 107}, {845, 93}, {848, 113}, {830, 87}}};
+constexpr float tiltOnPlate = -40;
 constexpr float slideSeconds = 0.5F;
 
 void slideOut(Sprite& sprite, float y = plateOut.y) {
@@ -26,13 +27,15 @@ void slideOut(Sprite& sprite, float y = plateOut.y) {
 } // namespace
 
 Plucker::Plucker(DoctorScene& scene, Sprite& icon)
-    : Tool(scene, icon), task(scene.patient().plucker),
+    : Tool(scene, icon), task(scene.patient().plucker), PluckerOpen(&addParked("IN_Pluckeron.png", pluckerZ)),
       PluckerClosed(&addParked("IN_Pluckeroff-01.png", pluckerZ)), TipProbe(&addTipProbe()),
-      Plate(&placeOn(scene, "Tray_Hand.png", {.offset = plateOut, .scale = mirrored(axisScale), .z = 87})) {
+      Plate(&placeOn(scene, "Tray_Hand.png",
+                     {.offset = plateOut, .scale = mirrored(axisScale), .z = underRingsZ})) {
     constexpr Vec2 grip{60, 73};
-    MoveItem = &addParked("IN_Pluckeron.png", pluckerZ);
-    placeOn(*PluckerClosed, "IN_Pluckeroff-02.png", attachedAt(grip, -100));
-    placeOn(*PluckerClosed, "IN_Arrow copy.png", {.offset = grip, .scale = mirrored(unscaled), .z = -100});
+    constexpr int behindJaw = -1;
+    MoveItem = PluckerOpen;
+    placeOn(*PluckerClosed, "IN_Pluckeroff-02.png", attachedAt(grip, behindJaw));
+    placeOn(*PluckerClosed, "IN_Arrow copy.png", {.offset = grip, .scale = flipped, .z = behindJaw});
     for (const ArrowSite& site : task.arrows) {
         addArrow(site);
     }
@@ -42,7 +45,7 @@ Plucker::Plucker(DoctorScene& scene, Sprite& icon)
 void Plucker::addArrow(const ArrowSite& site) {
     Sprite& decal =
         scene.body().addDecal("IN_Arrow.png", site.pin, {.scale = site.scale, .rotation = site.rotation});
-    Sprite& proxy = addParked("IN_Arrow copy.png", -100, {site.proxyScaleX, fy});
+    Sprite& proxy = addParked("IN_Arrow copy.png", hiddenZ, {site.proxyScaleX, fy});
     proxy.setRotation(site.rotation);
     arrows.push_back({.decal = &decal, .ArrowProxy = &proxy});
     addTarget(scene.patient().rings.onBones ? Site{.pin = {site.pin.bone, site.ringOffset}}
@@ -64,7 +67,7 @@ void Plucker::sendProxiesHome() {
 }
 
 void Plucker::carry(Vec2 finger) {
-    follow(HeldArrow ? *PluckerClosed : *MoveItem, finger + pluckerFromFinger);
+    follow(HeldArrow ? *PluckerClosed : *PluckerOpen, finger + pluckerFromFinger);
     TipProbe->setPosition(finger + jawsFromFinger);
     for (std::size_t index = 0; index < arrows.size() && !HeldArrow; ++index) {
         if (targets[index].isPending() && TipProbe->box().meets(arrows[index].ArrowProxy->box())) {
@@ -80,7 +83,7 @@ void Plucker::take(std::size_t index) {
     HeldArrow = index;
     audio().playEffect("plucker.mp3");
     scene.react(task.taken);
-    MoveItem->setPosition(ParkedPosition);
+    PluckerOpen->setPosition(ParkedPosition);
     arrows[index].decal->setVisible(false);
     arrows[index].ArrowProxy->setPosition(arrowOverPlate);
     arrows[index].ArrowProxy->setScaleX(fx);
@@ -103,10 +106,10 @@ void Plucker::lay(std::size_t index, Vec2 finger) {
 
     Sprite& arrow = *arrows[index].ArrowProxy;
     arrow.setZ(itemZ);
-    arrow.setRotation(-40);
+    arrow.setRotation(tiltOnPlate);
     arrow.run(moveTo(slideSeconds, PlateRestSpot[index] + towardsRightEdge));
     PluckerClosed->setPosition(ParkedPosition);
-    MoveItem->setPosition(finger + pluckerFromFinger);
+    PluckerOpen->setPosition(finger + pluckerFromFinger);
     after(0.2F, [this] { Tool_Partical(sparkleOnPlate); });
     if (!hasWorkLeft()) {
         finishPlucking();
@@ -115,7 +118,7 @@ void Plucker::lay(std::size_t index, Vec2 finger) {
 
 void Plucker::finishPlucking() {
     scene.letGo();
-    MoveItem->setPosition(ParkedPosition);
+    PluckerOpen->setPosition(ParkedPosition);
     ToolIcon.setVisible(true);
     stillTargets();
     for (const Arrow& arrow : arrows) {
@@ -127,7 +130,7 @@ void Plucker::finishPlucking() {
 
 void Plucker::release() {
     Tool::release();
-    scene.SetTouchOffWithDuration(0.6F);
+    scene.SetTouchOffWithDuration(puttingBackSeconds);
     stillTargets();
     if (HeldArrow) {
         putBack(*HeldArrow);

@@ -33,6 +33,7 @@ private:
     // Each has the target of the same index, which is done once the arrow is on the plate.
     std::vector<Arrow> arrows;
     std::optional<std::size_t> HeldArrow;
+    Sprite* PluckerOpen;
     Sprite* PluckerClosed;
     Sprite* TipProbe;
     Sprite* Plate;

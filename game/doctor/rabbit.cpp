@@ -9,7 +9,6 @@ using namespace doctor;
 using namespace doctor::cue;
 
 Patient rabbit_Injerd_View::describePatient() const {
-    constexpr Vec2 flipped = mirrored(unscaled);
     return {
         .popupFlag = &popupopen[26],
         .BackgroundImage = "IN__BG_Iphone_V9.png",

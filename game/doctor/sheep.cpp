@@ -10,7 +10,6 @@ using namespace doctor;
 using namespace doctor::cue;
 
 Patient Sheep_Injerd_View::describePatient() const {
-    constexpr Vec2 flipped = mirrored(unscaled);
     return {
         .popupFlag = &popupopen[1],
         .BackgroundImage = "IN__BG_Iphone_V1.png",

@@ -7,8 +7,6 @@
 namespace pasture::doctor {
 namespace {
 
-// Just under the rings.
-constexpr int syrupZ = 87;
 constexpr Vec2 facingRight = mirrored(axisScale);
 constexpr int bottleFrames = 11;
 constexpr float frameSeconds = 0.2F;
@@ -19,7 +17,7 @@ constexpr float feedingSeconds = 1.5F;
 
 SyrupBottle::SyrupBottle(DoctorScene& scene, Sprite& icon, Spoon& spoon)
     : Tool(scene, icon), task(scene.patient().syrup), spoon(spoon) {
-    MoveItem = &addParked("Use_Syrup_Bottle_1.png", syrupZ, facingRight);
+    MoveItem = &addParked("Use_Syrup_Bottle_1.png", underRingsZ, facingRight);
     BottleDrip = &placeOn(*MoveItem, "Bottal_Partical.png", {.offset = {2, 17}, .scale = {-1.1F, 1.1F}});
     BottleDrip->setVisible(false);
     addTarget({.fixed = task.spoonPoint});
@@ -64,7 +62,7 @@ void SyrupBottle::release() {
 
 Spoon::Spoon(DoctorScene& scene, Sprite& bottleIcon)
     : Tool(scene, bottleIcon), task(scene.patient().syrup), TipProbe(&addTipProbe()) {
-    MoveItem = &placeOn(scene, "Spoon.png", {.at = task.SpoonRest, .scale = facingRight, .z = syrupZ});
+    MoveItem = &placeOn(scene, "Spoon.png", {.at = task.SpoonRest, .scale = facingRight, .z = underRingsZ});
     MoveItem->setVisible(false);
     int number = 1;
     for (Sprite*& drop : SpoonDrop) {

@@ -57,14 +57,17 @@ void Tissue::finishNostril(std::size_t index) {
     MoveItem->setPosition(ParkedPosition);
     ToolIcon.setVisible(true);
     Tool_Partical(task.dirt[index].SparkPoint);
-    if (!hasWorkLeft()) {
+    if (hasWorkLeft()) {
+        // The other nostril may have been rubbed until no dirt shows; then only its ring asks for the tissue.
+        showTargets();
+    } else {
         scene.finishTask(task.end);
     }
 }
 
 void Tissue::release() {
     Tool::release();
-    scene.SetTouchOffWithDuration(0.6F);
+    scene.SetTouchOffWithDuration(puttingBackSeconds);
 }
 
 } // namespace pasture::doctor

@@ -19,7 +19,7 @@ void Tool::freezeTargets() {
 }
 
 void Tool::pick() {
-    std::ranges::for_each(targets, &Target::show);
+    showTargets();
 }
 
 void Tool::release() {
@@ -35,7 +35,7 @@ Sprite& Tool::addParked(std::string_view file, int z, Vec2 scale) {
 }
 
 Sprite& Tool::addTipProbe() {
-    return addParked("IN_Swelling.png", -200, meanScale * -0.5F);
+    return addParked("IN_Swelling.png", hiddenZ, meanScale * -0.5F);
 }
 
 void Tool::addTarget(const Site& site) {
@@ -57,6 +57,10 @@ std::optional<std::size_t> Tool::firstTargetMetBy(const Rect& probe) const {
     return std::nullopt;
 }
 
+void Tool::showTargets() {
+    std::ranges::for_each(targets, &Target::show);
+}
+
 void Tool::hideTargets() {
     std::ranges::for_each(targets, &Target::hide);
 }
@@ -66,9 +70,11 @@ void Tool::stillTargets() {
 }
 
 void Tool::Tool_Partical(Vec2 point) {
+    constexpr int sparkleZ = 10000;
     audio().playEffect("dress up sparkle.mp3");
-    placeOn(scene, make<Particles>("Dressup_sparkle.plist"), {.offset = point, .z = 10000})
-        .removeWhenFinished();
+    Particles& SparkleParticle =
+        placeOn(scene, make<Particles>("Dressup_sparkle.plist"), {.offset = point, .z = sparkleZ});
+    SparkleParticle.removeWhenFinished();
 }
 
 void Tool::Tool_Partical(Target& target) {

@@ -24,6 +24,11 @@ public:
 
 protected:
     static constexpr int itemZ = 100;
+    // For what a tool is brought to: just under the ring that shows the way there.
+    static constexpr int underRingsZ = Target::inFrontOfAnimal - 3;
+    static constexpr int hiddenZ = -100;
+    // Touch stays off this long after the plucker or the tissue is put back.
+    static constexpr float puttingBackSeconds = 0.6F;
 
     Sprite& addParked(std::string_view file, int z = itemZ, Vec2 scale = axisScale);
     // An unseen box for the point of a tool.
@@ -34,6 +39,7 @@ protected:
     void follow(Sprite& item, Vec2 point);
     // Only the first, where targets lie close together.
     [[nodiscard]] std::optional<std::size_t> firstTargetMetBy(const Rect& probe) const;
+    void showTargets();
     void hideTargets();
     void stillTargets();
     // The sparkle that ends a step.

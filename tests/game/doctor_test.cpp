@@ -198,7 +198,7 @@ TEST_F(Surgery, CreamBetweenTwoWoundsTreatsOnlyOne) {
     EXPECT_EQ(ringsOf(Cream), 1U);
 }
 
-TEST_F(Surgery, RubbingBothNostrilsAtOnceLeavesTheSecondAlmostClean) {
+TEST_F(Surgery, RubbingBothNostrilsAtOnceLeavesARingOnTheSecond) {
     visit("activity 21 1");
     down(doctor.iconOf(PluckerOrTissue));
     const std::vector<Vec2> nostrils = doctor.rings();
@@ -209,6 +209,7 @@ TEST_F(Surgery, RubbingBothNostrilsAtOnceLeavesTheSecondAlmostClean) {
     up();
     EXPECT_EQ(countHeard(sparkle), 1);
     EXPECT_EQ(find("Cow_Nose-Dirt_2.png").opacity, 0);
+    EXPECT_EQ(doctor.rings().size(), 1U);
 
     drag(doctor.iconOf(PluckerOrTissue), between, 1);
     EXPECT_EQ(countHeard(sparkle), 2);
@@ -243,6 +244,37 @@ TEST_F(Surgery, AToolPickedWhileTheSpoonEmptiesNeitherLosesTheTaskNorHidesNext) 
     waitToHear(finishBurst, 3);
     EXPECT_TRUE(sees(nextButton));
     EXPECT_FALSE(sees("tube.png"));
+}
+
+TEST_F(Surgery, ASecondFingerOrACancelledTouchStrandsNoArrow) {
+    visit("activity 19");
+    const std::size_t arrows = findAll(onScreen(arrow)).size();
+    ASSERT_TRUE(doctor.bringToRing(PluckerOrTissue));
+    const Vec2 cream = doctor.iconOf(Cream);
+    const std::string secondFinger = std::to_string(cream.x) + " " + std::to_string(cream.y) + " 1";
+    command("down " + secondFinger);
+    command("up " + secondFinger);
+    EXPECT_FALSE(heard("APPLY SOME ANTISEPTIC CREAM .mp3"));
+    EXPECT_EQ(findAll(onScreen(arrow)).size(), arrows - 1);
+
+    command("cancel");
+    EXPECT_EQ(findAll(onScreen(arrow)).size(), arrows);
+    EXPECT_TRUE(sees("IN_Tool_Panel_1.png"));
+    EXPECT_TRUE(sees(nextButton));
+}
+
+TEST_F(Surgery, RingsStayOnTheirHurtsWhenABannerComesAsTheSceneOpens) {
+    open("activity 15");
+    command("banner 79");
+    doctor.arrive();
+    ASSERT_LT(tree().scaleY, 1);
+    down(doctor.iconOf(Cream));
+    const std::vector<TreeNode> wounds = findAll(onScreen("IN_Swelling.png"));
+    const std::vector<Vec2> rings = doctor.rings();
+    ASSERT_EQ(rings.size(), wounds.size());
+    for (std::size_t index = 0; index < rings.size(); ++index) {
+        EXPECT_LT(distance(rings[index], wounds[index].centre()), 3);
+    }
 }
 
 TEST_F(Surgery, TheHandComesBackUntilAStepSucceeds) {
