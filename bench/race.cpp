@@ -1,14 +1,10 @@
-// Interleaved timing, and its report.
+// Interleaved timing.
 #include "bench/race.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <string>
-#include <vector>
 
 namespace bench {
-namespace {
 
 double millisecondsOf(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -16,14 +12,12 @@ double millisecondsOf(const Work& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
-} // namespace
-
-RaceResult race(const Work& ours, const Work& yardstick, int rounds) {
+Comparison race(const Work& ours, const Work& yardstick, int rounds) {
     std::vector<double> ourTimes;
     std::vector<double> yardstickTimes;
     for (int round = 0; round < rounds; ++round) {
@@ -31,13 +25,6 @@ RaceResult race(const Work& ours, const Work& yardstick, int rounds) {
         yardstickTimes.push_back(millisecondsOf(yardstick));
     }
     return {.ours = median(ourTimes), .yardstick = median(yardstickTimes)};
-}
-
-bool report(std::string_view what, RaceResult result, double limit) {
-    const double ratio = result.ours / result.yardstick;
-    std::printf("%-44s %7.2f ms / %7.2f ms = %5.2f  (at most %.2f)%s\n", std::string(what).c_str(),
-                result.ours, result.yardstick, ratio, limit, ratio <= limit ? "" : "  MISSED");
-    return ratio <= limit;
 }
 
 } // namespace bench

@@ -2,22 +2,25 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace bench {
 
 using Work = std::function<void()>;
 
-// The medians, in milliseconds.
-struct RaceResult {
+// Both in one unit: milliseconds, unless it is said otherwise.
+struct Comparison {
     double ours = 0;
     double yardstick = 0;
+
+    [[nodiscard]] double ratio() const { return ours / yardstick; }
 };
 
-// The two take turns, so that whatever else loads the machine slows both alike.
-[[nodiscard]] RaceResult race(const Work& ours, const Work& yardstick, int rounds);
+[[nodiscard]] double millisecondsOf(const Work& work);
+[[nodiscard]] double median(std::vector<double> values);
 
-// Prints a line of the table. True when the ratio is at most `limit`.
-bool report(std::string_view what, RaceResult result, double limit);
+// The medians. The two take turns, so that whatever else loads the machine slows both alike.
+[[nodiscard]] Comparison race(const Work& ours, const Work& yardstick, int rounds);
 
 } // namespace bench

@@ -6,30 +6,47 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 namespace engine {
 namespace {
 
-std::unique_ptr<Speaker> openSpeaker(Audio::Output output) {
-    if (output == Audio::Output::Simulated) {
-        return nullptr;
+// A sound device can take longer to open than the first frame takes to draw, so it opens on the side.
+class AwaitedSpeaker {
+public:
+    explicit AwaitedSpeaker(Audio::Output output) {
+        if (output == Audio::Output::Device) {
+            opening = std::async(std::launch::async, Speaker::openDevice);
+        } else if (output == Audio::Output::Recorded) {
+            opening = std::async(std::launch::async, Speaker::openRecorder);
+        }
     }
-    auto speaker = output == Audio::Output::Device ? Speaker::openDevice() : Speaker::openRecorder();
-    if (!speaker) {
-        logWarning("There is no sound device: playing in silence");
+
+    // Waits for it if need be. Null when there is none.
+    [[nodiscard]] Speaker* get() {
+        if (opening.valid()) {
+            speaker = opening.get();
+            if (!speaker) {
+                logWarning("There is no sound device: playing in silence");
+            }
+        }
+        return speaker.get();
     }
-    return speaker;
-}
+
+private:
+    std::future<std::unique_ptr<Speaker>> opening;
+    std::unique_ptr<Speaker> speaker;
+};
 
 } // namespace
 
 struct Audio::State {
     State(Assets& assets, Output output)
-        : output(output), speaker(openSpeaker(output)), library(assets, speaker.get()), song(library) {}
+        : output(output), speaker(output), library(assets, [this] { return speaker.get(); }), song(library) {}
 
     Output output;
-    std::unique_ptr<Speaker> speaker;
+    AwaitedSpeaker speaker;
     SoundLibrary library;
     SongPlayer song;
     std::map<EffectId, Playback> effects;
@@ -44,8 +61,8 @@ Audio::Audio(Assets& assets, Output output) : state(std::make_unique<State>(asse
 Audio::~Audio() = default;
 
 void Audio::advance(float seconds) {
-    if (state->output == Output::Recorded && state->speaker && onRecorded) {
-        onRecorded(state->speaker->record(seconds));
+    if (state->output == Output::Recorded && onRecorded && state->speaker.get() != nullptr) {
+        onRecorded(state->speaker.get()->record(seconds));
     }
     for (auto& [id, effect] : state->effects) {
         effect.advance(seconds);

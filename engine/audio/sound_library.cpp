@@ -6,9 +6,11 @@
 
 namespace engine {
 
-SoundLibrary::SoundLibrary(Assets& assets, Speaker* speaker) : assets(assets), speaker(speaker) {}
+SoundLibrary::SoundLibrary(Assets& assets, FindSpeaker findSpeaker)
+    : assets(assets), findSpeaker(std::move(findSpeaker)) {}
 
 Playback SoundLibrary::start(std::string_view file, float volume, Loop loop) {
+    Speaker* const speaker = findSpeaker();
     if (const auto known = lengths.find(file); known != lengths.end()) {
         if (speaker == nullptr) {
             return {known->second, nullptr, volume, loop};

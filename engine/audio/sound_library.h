@@ -3,6 +3,7 @@
 
 #include "engine/audio/playback.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,8 +15,10 @@ class Assets;
 
 class SoundLibrary {
 public:
-    // `speaker` may be null.
-    SoundLibrary(Assets& assets, Speaker* speaker);
+    // Asked whenever a sound starts, and not before. It may give null.
+    using FindSpeaker = std::function<Speaker*()>;
+
+    SoundLibrary(Assets& assets, FindSpeaker findSpeaker);
 
     // A missing or broken file is reported and plays as silence.
     [[nodiscard]] Playback start(std::string_view file, float volume, Loop loop);
@@ -24,7 +27,7 @@ private:
     [[nodiscard]] std::unique_ptr<Mp3Decoder> open(std::string_view file);
 
     Assets& assets;
-    Speaker* speaker;
+    FindSpeaker findSpeaker;
     std::map<std::string, double, std::less<>> lengths;
 };
 

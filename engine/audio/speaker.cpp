@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 constexpr double longestCachedSeconds = 5;
-constexpr std::size_t cacheBytes = 8 << 20;
+constexpr std::size_t cacheBytes = 2 << 20;
 // Together the chunks of a stream outlast the stall of a scene being built.
 constexpr std::size_t chunksPerStream = 8;
 constexpr int chunksPerSecond = 5;

@@ -43,6 +43,7 @@ std::optional<std::string> Assets::read(std::string_view name, std::size_t limit
 }
 
 void Assets::reportMissing(std::string_view name) {
+    const std::scoped_lock lock(reporting);
     if (const auto [entry, isNew] = reported.emplace(name); isNew) {
         logWarning("\"%s\" is missing", entry->c_str());
     }
@@ -52,6 +53,7 @@ void Assets::reportMissing(std::string_view name) {
 }
 
 void Assets::reportBroken(std::string_view name, std::string_view reason) {
+    const std::scoped_lock lock(reporting);
     if (const auto [entry, isNew] = reported.emplace(name); isNew) {
         logWarning("\"%s\" is broken: %s", entry->c_str(), std::string(reason).c_str());
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,6 +30,8 @@ private:
     [[nodiscard]] std::string pathOf(std::string_view name) const;
 
     std::string folder;
+    // Pictures are read on several threads. Their reports are made one at a time.
+    std::mutex reporting;
     std::set<std::string, std::less<>> reported;
 };
 

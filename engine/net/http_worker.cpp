@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -14,6 +15,42 @@ namespace {
 constexpr long timeoutSeconds = 30;
 constexpr int idleMilliseconds = 60'000;
 constexpr std::size_t largestBody = 1 << 20;
+
+// Loaded by the first request, which most games never make: linked in, it would bring thirty more libraries
+// into every launch. It stays loaded, since a name look-up may outlive the worker.
+class Curl {
+    // Before the functions, which are looked up as they are initialised.
+    void* library = dlopen("libcurl.so.4", RTLD_LAZY);
+    bool complete = library != nullptr;
+
+    template <class Function>
+    Function* find(const char* name) {
+        void* address = complete ? dlsym(library, name) : nullptr;
+        complete = address != nullptr;
+        return reinterpret_cast<Function*>(address);
+    }
+
+public:
+    [[nodiscard]] bool isLoaded() const { return complete; }
+
+#define CURL_FUNCTION(member, name) decltype(name)* const member = find<decltype(name)>(#name)
+    CURL_FUNCTION(globalInit, curl_global_init);
+    CURL_FUNCTION(globalCleanup, curl_global_cleanup);
+    CURL_FUNCTION(easyInit, curl_easy_init);
+    CURL_FUNCTION(easySetopt, curl_easy_setopt);
+    CURL_FUNCTION(easyGetinfo, curl_easy_getinfo);
+    CURL_FUNCTION(easyStrerror, curl_easy_strerror);
+    CURL_FUNCTION(easyCleanup, curl_easy_cleanup);
+    CURL_FUNCTION(multiInit, curl_multi_init);
+    CURL_FUNCTION(multiAddHandle, curl_multi_add_handle);
+    CURL_FUNCTION(multiRemoveHandle, curl_multi_remove_handle);
+    CURL_FUNCTION(multiPerform, curl_multi_perform);
+    CURL_FUNCTION(multiPoll, curl_multi_poll);
+    CURL_FUNCTION(multiWakeup, curl_multi_wakeup);
+    CURL_FUNCTION(multiInfoRead, curl_multi_info_read);
+    CURL_FUNCTION(multiCleanup, curl_multi_cleanup);
+#undef CURL_FUNCTION
+};
 
 struct Order {
     HttpWorker::Ticket ticket = 0;
@@ -36,9 +73,9 @@ struct HttpWorker::State {
         while (!stopping) {
             startOrders();
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl.multiPerform(multi, &running);
             collectEnded();
-            curl_multi_poll(multi, nullptr, 0, idleMilliseconds, nullptr);
+            curl.multiPoll(multi, nullptr, 0, idleMilliseconds, nullptr);
         }
         for (const auto& [transfer, answer] : underWay) {
             close(transfer);
@@ -47,31 +84,31 @@ struct HttpWorker::State {
 
     void startOrders() {
         for (const Order& order : take(orders)) {
-            CURL* transfer = curl_easy_init();
+            CURL* transfer = curl.easyInit();
             Answer& answer = underWay[transfer] = {.ticket = order.ticket};
-            curl_easy_setopt(transfer, CURLOPT_URL, order.url.c_str());
-            curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(transfer, CURLOPT_TIMEOUT, timeoutSeconds);
-            curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+            curl.easySetopt(transfer, CURLOPT_URL, order.url.c_str());
+            curl.easySetopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+            curl.easySetopt(transfer, CURLOPT_TIMEOUT, timeoutSeconds);
+            curl.easySetopt(transfer, CURLOPT_NOSIGNAL, 1L);
             // Closing a transfer would otherwise wait for its name look-up.
-            curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
-            curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, appendBody);
-            curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &answer.response.body);
-            curl_multi_add_handle(multi, transfer);
+            curl.easySetopt(transfer, CURLOPT_QUICK_EXIT, 1L);
+            curl.easySetopt(transfer, CURLOPT_WRITEFUNCTION, appendBody);
+            curl.easySetopt(transfer, CURLOPT_WRITEDATA, &answer.response.body);
+            curl.multiAddHandle(multi, transfer);
         }
     }
 
     void collectEnded() {
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (const CURLMsg* message = curl.multiInfoRead(multi, &left)) {
             CURL* transfer = message->easy_handle;
             Answer answer = std::move(underWay.extract(transfer).mapped());
             long status = 0;
-            curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
+            curl.easyGetinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
             answer.response.status = static_cast<int>(status);
             answer.response.succeeded = message->data.result == CURLE_OK;
             if (!answer.response.succeeded) {
-                answer.response.error = curl_easy_strerror(message->data.result);
+                answer.response.error = curl.easyStrerror(message->data.result);
             }
             close(transfer);
             const std::scoped_lock lock(mutex);
@@ -80,8 +117,8 @@ struct HttpWorker::State {
     }
 
     void close(CURL* transfer) const {
-        curl_multi_remove_handle(multi, transfer);
-        curl_easy_cleanup(transfer);
+        curl.multiRemoveHandle(multi, transfer);
+        curl.easyCleanup(transfer);
     }
 
     template <class Item>
@@ -90,6 +127,7 @@ struct HttpWorker::State {
         return std::exchange(shared, {});
     }
 
+    const Curl curl;
     CURLM* multi = nullptr;
     std::map<CURL*, Answer> underWay;
     std::atomic<bool> stopping = false;
@@ -102,23 +140,33 @@ struct HttpWorker::State {
 };
 
 HttpWorker::HttpWorker() : state(std::make_unique<State>()) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    state->multi = curl_multi_init();
+    if (!state->curl.isLoaded()) {
+        return;
+    }
+    state->curl.globalInit(CURL_GLOBAL_DEFAULT);
+    state->multi = state->curl.multiInit();
     state->thread = std::thread(&State::run, state.get());
 }
 
 HttpWorker::~HttpWorker() {
+    if (!state->curl.isLoaded()) {
+        return;
+    }
     state->stopping = true;
-    curl_multi_wakeup(state->multi);
+    state->curl.multiWakeup(state->multi);
     state->thread.join();
-    curl_multi_cleanup(state->multi);
-    curl_global_cleanup();
+    state->curl.multiCleanup(state->multi);
+    state->curl.globalCleanup();
 }
 
 void HttpWorker::send(Ticket ticket, std::string url) {
     const std::scoped_lock lock(state->mutex);
+    if (!state->curl.isLoaded()) {
+        state->answers.push_back({.ticket = ticket, .response = {.error = "libcurl cannot be loaded"}});
+        return;
+    }
     state->orders.push_back({ticket, std::move(url)});
-    curl_multi_wakeup(state->multi);
+    state->curl.multiWakeup(state->multi);
 }
 
 std::vector<HttpWorker::Answer> HttpWorker::takeAnswers() {

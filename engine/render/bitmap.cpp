@@ -1,8 +1,9 @@
-// Shrinks bitmaps.
+// Shrinks and crops bitmaps.
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -32,6 +33,14 @@ Bitmap Bitmap::halved() const {
         }
     }
     return half;
+}
+
+void Bitmap::crop(int left, int top, PixelSize part) {
+    for (int y = 0; y < part.height; ++y) {
+        std::memmove(pixels.data() + y * part.width, row(top + y) + left, part.width * sizeof(Pixel));
+    }
+    size = part;
+    pixels.resize(static_cast<std::size_t>(part.width) * part.height);
 }
 
 } // namespace engine

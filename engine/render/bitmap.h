@@ -45,6 +45,8 @@ struct Bitmap {
 
     // Each pixel is the mean of four. An odd side is rounded up.
     [[nodiscard]] Bitmap halved() const;
+    // Keeps the part whose top-left pixel is at (left, top).
+    void crop(int left, int top, PixelSize part);
 
     PixelSize size;
     std::vector<Pixel> pixels;

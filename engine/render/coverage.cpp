@@ -89,7 +89,7 @@ Rect findBounds(const Bitmap& bitmap, std::span<const Rect> patches) {
 
 Coverage surveyCoverage(const Bitmap& bitmap) {
     std::vector<Rect> patches = findPatches(bitmap);
-    const Rect bounds = findBounds(bitmap, patches);
+    const Rect bounds = patches.empty() ? Rect{} : findBounds(bitmap, patches);
     return {.opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; }),
             .bounds = bounds,
             .patches = std::move(patches)};

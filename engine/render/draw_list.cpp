@@ -60,9 +60,9 @@ void addQuad(Batch& batch, const std::array<Vertex, 4>& quad) {
     batch.triangles.insert(batch.triangles.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
 }
 
-void addBox(Batch& batch, const Rect& box, const Transform& toFrame, PixelSize size, Pixel color) {
+void addBox(Batch& batch, const Rect& box, const Transform& toFrame, const Upload& copy, Pixel color) {
     const auto vertex = [&](float x, float y) {
-        return Vertex{toFrame.apply(Vec2{x, y}), {x / size.width, y / size.height}, color};
+        return Vertex{toFrame.apply(Vec2{x, y}), copy.textureCoordinate({x, y}), color};
     };
     if (!box.empty()) {
         addQuad(batch, {vertex(box.x, box.y), vertex(box.right(), box.y), vertex(box.right(), box.top()),
@@ -112,7 +112,7 @@ void DrawList::drawPicture(Texture& texture, const Transform& toWorld, const Pic
     // Turned patches could leave cracks where their corners meet each other's sides.
     const bool patched = isUpright(toFrame) && box.width * box.height >= smallestPatchedArea;
     for (const Rect& patch : patched ? copy->coverage.patches : std::span(&shown, 1)) {
-        addBox(batch, overlap(patch, shown), toFrame, copy->size, color);
+        addBox(batch, overlap(patch, shown), toFrame, *copy, color);
     }
 }
 
@@ -138,12 +138,11 @@ void DrawList::drawQuad(Texture& texture, const Quad& quad) {
     };
     const Upload* copy =
         uploads.find(texture, std::min(shrinkTowards(vertices[1]), shrinkTowards(vertices[3])));
-    if (copy == nullptr) {
+    if (copy == nullptr || copy->coverage.bounds.empty()) {
         return;
     }
     for (Vertex& vertex : vertices) {
-        vertex.textureCoordinate.x /= copy->size.width * copy->step;
-        vertex.textureCoordinate.y /= copy->size.height * copy->step;
+        vertex.textureCoordinate = copy->textureCoordinate(vertex.textureCoordinate * (1 / copy->step));
     }
     addQuad(batchFor({.texture = copy->glName}, box), vertices);
 }

@@ -40,6 +40,8 @@ public:
     void drawPicture(Texture& texture, const Transform& toWorld, const PictureStyle& style) override;
     void drawQuad(Texture& texture, const Quad& quad) override;
 
+    void clear() { list.clear(); }
+
     // Back to front.
     [[nodiscard]] std::span<const Batch> batches() const { return list; }
 

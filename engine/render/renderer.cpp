@@ -67,9 +67,14 @@ struct Renderer::State {
         if (!pipeline) {
             pipeline.emplace();
         }
-        uploads.sweep();
+        uploads.beginFrame();
         DrawList list(uploads, designArea, frame);
         paint(list);
+        // The first painting has then only found out which pictures the frame needs.
+        if (uploads.fetchMissed()) {
+            list.clear();
+            paint(list);
+        }
         glViewport(0, 0, frame.width, frame.height);
         glClearColor(0, 0, 0, backdrop == Backdrop::Black ? 1 : 0);
         glClear(GL_COLOR_BUFFER_BIT);

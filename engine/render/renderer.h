@@ -14,6 +14,7 @@ class Canvas;
 
 class Renderer {
 public:
+    // May be called twice for one frame, and must then draw the same.
     using Paint = std::function<void(Canvas&)>;
     enum class Backdrop { Black, Clear };
 

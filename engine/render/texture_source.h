@@ -11,7 +11,8 @@ namespace engine {
 
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    // Gives the pixels whenever the renderer needs them, or nothing if they turn out to be broken.
+    // Gives the pixels whenever the renderer needs them, or nothing if they turn out to be broken. It runs on
+    // a thread of its own, beside those of other textures, while the game waits.
     using Load = std::function<std::optional<Bitmap>()>;
 
     Texture(PixelSize size, float density, Load load) : size(size), density(density), load(std::move(load)) {}

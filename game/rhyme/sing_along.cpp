@@ -89,6 +89,7 @@ void Ryms_P2::startFilm() {
         {4, &Ryms_P2::Phase_25},
         {17, &Ryms_P2::Phase_26},
     });
+    static_assert(cuts.size() + 1 == phaseCount);
 
     std::vector<Action> film;
     for (const Cut& cut : cuts) {

@@ -11,7 +11,11 @@ class Recap;
 
 class Ryms_P2 : public Screen<Ryms_P2> {
 public:
+    static constexpr int phaseCount = 26;
+
     void init() override;
+    // Counted from 1.
+    [[nodiscard]] int phase() const { return PhaseNumber; }
 
 private:
     void touchBegan(Vec2 touchPoint) override;

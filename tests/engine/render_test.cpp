@@ -169,22 +169,28 @@ TEST_F(Rendering, BatchingKeepsTheOrderOfWhatOverlaps) {
     EXPECT_EQ(lettersOf(result), "GGGGR..GRR");
 }
 
-// A quad is never trimmed, so it shows what the picture should look like.
+// With a haze too faint to see there is nothing to trim, which shows what the picture should look like.
 TEST_F(Rendering, TrimmingClearPartsLosesNothing) {
     Bitmap specks({101, 99});
+    Bitmap hazy(specks.size);
+    std::ranges::fill(hazy.pixels, Pixel{.a = 1});
     for (const auto [x, y] : {PixelSize{3, 5}, {31, 31}, {64, 32}, {100, 70}, {63, 95}, {40, 64}}) {
-        specks.row(y)[x] = palette.at('W');
+        specks.row(y)[x] = hazy.row(y)[x] = palette.at('W');
     }
     const auto texture = std::make_shared<Texture>(specks.size, 1.0F, [&] { return specks; });
+    const auto untrimmed = std::make_shared<Texture>(hazy.size, 1.0F, [&] { return hazy; });
     for (const float scale : {2.5F, 1.0F, 0.4F}) {
         const Transform place{.a = scale, .d = scale, .tx = 0.3F, .ty = 0.3F};
         const Bitmap trimmed =
             frame(largest, [&](Canvas& canvas) { canvas.drawPicture(*texture, place, {}); });
-        const Bitmap whole = frame(largest, [&](Canvas& canvas) {
+        const Bitmap whole =
+            frame(largest, [&](Canvas& canvas) { canvas.drawPicture(*untrimmed, place, {}); });
+        const Bitmap asQuad = frame(largest, [&](Canvas& canvas) {
             canvas.drawQuad(*texture, quadOver(place.apply({0, 0, 101, 99})));
         });
         EXPECT_TRUE(std::ranges::any_of(whole.pixels, [](Pixel pixel) { return pixel.r > 10; })) << scale;
         EXPECT_TRUE(std::ranges::equal(trimmed.pixels, whole.pixels, alike)) << scale;
+        EXPECT_TRUE(std::ranges::equal(asQuad.pixels, whole.pixels, alike)) << scale;
     }
 }
 
@@ -214,6 +220,32 @@ TEST_F(Rendering, LiveTexturesOutlastAPurgeAndALostContext) {
     context = pasture::GlContext::create(largest);
     renderer.contextLost();
     EXPECT_EQ(show(held), "RG/BW");
+}
+
+TEST_F(Rendering, LargePicturesMakeWayForEachOtherButNeverWhileInView) {
+    constexpr PixelSize size{2048, 2048};
+    std::array<int, 2> loads{};
+    const auto large = [&](char letter, int& count) {
+        return std::make_shared<Texture>(size, 1.0F, [&count, size, letter] {
+            ++count;
+            Bitmap bitmap(size);
+            std::ranges::fill(bitmap.pixels, palette.at(letter));
+            return bitmap;
+        });
+    };
+    const TextureRef reds = large('R', loads[0]);
+    const TextureRef greens = large('G', loads[1]);
+    EXPECT_EQ(show(reds), "RR/RR");
+    EXPECT_EQ(show(greens), "GG/GG");
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_EQ(lettersOf(frame({2, 1},
+                                  [&](Canvas& canvas) {
+                                      canvas.drawPicture(*reds, {}, {});
+                                      canvas.drawPicture(*greens, {.tx = 1}, {});
+                                  })),
+                  "RG");
+    }
+    EXPECT_THAT(loads, ElementsAre(2, 1));
 }
 
 TEST_F(Rendering, ABrokenPictureIsLoggedOnceAndDrawsNothing) {
