@@ -72,3 +72,11 @@ std::vector<std::uint8_t> GlContext::readPixels() const {
 }
 
 } // namespace pasture
+
+#ifdef __SANITIZE_ADDRESS__
+// LeakSanitizer guesses where a loaded driver keeps its thread-local storage, and now and then crashes on a
+// wrong guess.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
