@@ -25,6 +25,12 @@ std::shared_ptr<Stage> makeStage(Bath& bath, const Step& step) {
         step.rule);
 }
 
+// The hand is held by its fingertip, with the rest of it away from the icons.
+void reachInFromTheRoom(Sprite& hand, Side tools) {
+    hand.setFlipX(tools == Side::Right);
+    hand.setAnchor({tools == Side::Right ? 0.9F : 0.1F, 0.9F});
+}
+
 } // namespace
 
 void Bath::setUp(BathPlan chosen) {
@@ -38,6 +44,7 @@ void Bath::setUp(BathPlan chosen) {
     }
     SetTouchOffWithDuration(plan.opening.touchOffFor);
     hintLayer = &addRingLayer();
+    reachInFromTheRoom(hintLayer->IndicationHand(), plan.tools.side);
     addParticleLayer(plan.depths.bursts);
 
     speak(plan.opening.lines, plan.opening.voiceAfter);
@@ -126,6 +133,11 @@ void Bath::putToolBack() {
     }
 }
 
+bool Bath::rinse(const Rinse& gush) {
+    animal->setFace(Bather::Face::Content);
+    return coat.rinse(gush.step, gush.wetted);
+}
+
 void Bath::completeStage() {
     Stage& done = *stages[stagesDone++];
     done.end();
@@ -136,6 +148,9 @@ void Bath::completeStage() {
     }
     say(cheer.voice);
     animal->perform(cheer.cues);
+    if (currentStage() == nullptr) {
+        animal->setFace(Bather::Face::Beaming);
+    }
 
     if (Stage* next = currentStage()) {
         next->begin(0);

@@ -31,6 +31,8 @@ public:
     // The tool becomes the one in the child's hand, and leaves it without going back to its icon.
     void hold(ToolStage& stage);
     void emptyHand();
+    // One gush of water, which also cheers the animal up. True once the foam is gone.
+    [[nodiscard]] bool rinse(const Rinse& gush);
     // The stage whose turn it is has been finished: on to the next, or to the finish.
     void completeStage();
 

@@ -5,10 +5,14 @@ namespace pasture {
 
 Bather::Bather(std::string_view name, float loadScale, Manners manners)
     : Skeleton(name, loadScale), manners(std::move(manners)) {
-    setSkin("default");
+    setFace(Face::Glum);
     relax();
     idealanimation();
     restartBlinking();
+}
+
+void Bather::setFace(Face face) {
+    setSkin(face == Face::Glum ? "unwell" : face == Face::Beaming ? "cured" : "default");
 }
 
 void Bather::perform(const Cues& cues) {

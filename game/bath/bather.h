@@ -44,6 +44,9 @@ class Bather : public engine::Skeleton {
 public:
     Bather(std::string_view name, float loadScale, Manners manners);
 
+    // What its face does in any clip that has no feeling of its own.
+    enum class Face { Glum, Content, Beaming };
+    void setFace(Face face);
     void perform(const Cues& cues);
     // A tool has been picked, and has gone again.
     void notice(const Mood& mood);

@@ -126,6 +126,7 @@ struct NailRule {
 struct GermPopupPlan {
     bool* flag = nullptr;
     std::string_view backdrop;
+    Vec2 backdropScale = unscaled;
     std::string_view skin;
     // The start of the germs' file names, and how many kinds there are among the six.
     std::string germs;

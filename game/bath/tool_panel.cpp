@@ -36,6 +36,11 @@ void ToolIcon::rest() {
     setScale(meanScale);
 }
 
+Vec2 ToolIcon::hintPoint() const {
+    const bool onTheLeft = SlotPosition.x < Vec2(layoutCentre).x;
+    return SlotPosition + DesignPoint{onTheLeft ? 20.0F : -20.0F, -20};
+}
+
 void ToolPanel::build(Node& scene, const BathPlan& plan) {
     const ToolPanelPlan& tools = plan.tools;
     const bool left = tools.side == Side::Left;

@@ -18,7 +18,8 @@ public:
     void take();
     // Still, at its size and in its slot, even if it was only just sliding in.
     void rest();
-    [[nodiscard]] Vec2 hintPoint() const { return SlotPosition + DesignPoint{20, -20}; }
+    // Low on the room's side, where a fingertip hides little of the picture.
+    [[nodiscard]] Vec2 hintPoint() const;
 
     const Vec2 SlotPosition;
     // Counted from 1, top down.

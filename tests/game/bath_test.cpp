@@ -41,9 +41,9 @@ protected:
         wait(2.1F);
     }
 
-    [[nodiscard]] std::vector<TreeNode> decalsInView() {
+    [[nodiscard]] std::vector<TreeNode> decalsShown() {
         std::vector<TreeNode> decals = find(bathAnimal()).children;
-        std::erase_if(decals, [](const TreeNode& decal) { return !decal.onScreen(); });
+        std::erase_if(decals, [](const TreeNode& decal) { return !decal.shown || decal.opacity == 0; });
         return decals;
     }
 };
@@ -65,7 +65,7 @@ TEST_P(EachBath, IsFinishedByScrubbingAndLeavesTheAnimalClean) {
     const auto lookAtAnimal = [&] {
         look(animal.name + std::to_string(step++));
         const Rect body = find(bathAnimal()).box;
-        for (const TreeNode& decal : decalsInView()) {
+        for (const TreeNode& decal : decalsShown()) {
             EXPECT_TRUE(body.holds(decal.at)) << decal.file << " is off the animal";
         }
         if (has(armedBathIcon())) {
@@ -78,7 +78,7 @@ TEST_P(EachBath, IsFinishedByScrubbingAndLeavesTheAnimalClean) {
     EXPECT_TRUE(nextButtonPulses());
     EXPECT_TRUE(sees("Setting_next.png"));
     EXPECT_TRUE(heard(animal.lastWords));
-    EXPECT_TRUE(decalsInView().empty());
+    EXPECT_TRUE(decalsShown().empty());
     EXPECT_FALSE(has(armedBathIcon()));
     EXPECT_EQ(engine::audio().loopingEffectCount(), 0);
     expectNothingMissing();

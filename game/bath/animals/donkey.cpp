@@ -28,7 +28,7 @@ Step shower() {
                          .spray = {-80, 100},
                          .limit = 428 * fx + I5_Width,
                          .stopsAt = DesignPoint{428, 0} + besideFinger,
-                         .sprayStopsAt = DesignPoint{320, 90}},
+                         .sprayStopsAt = DesignPoint{375, 90}},
                         "GOOD .mp3");
 }
 

@@ -114,7 +114,7 @@ Treatment horse() {
         .towelPrompt = "WIPE THE HORSE PROPERLY .mp3",
         .icePrompt = "AN ICE BAG FOR THE HORSE .mp3",
         .combPrompt = "AHA AH INSECTS ON THE HORSE BODY LET'S CLEAN THEM .mp3",
-        .shower = {.rinse = {.step = 10, .wetted = 26}, .body = {582, 366, 383, 402}, .aimedByFinger = true},
+        .shower = {.rinse = {.step = 10, .wetted = 26}, .body = {0, 275, 965, 493}, .aimedByFinger = true},
         .swelling = {.pictures = swellingPicture,
                      .scale = -0.5F,
                      .steady = true,

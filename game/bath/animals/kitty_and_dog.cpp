@@ -129,7 +129,7 @@ Pet kitty() {
 }
 
 Pet dog() {
-    constexpr float showerLimit = 580 * fx - 1.5F * I5_Width;
+    constexpr float showerLimit = 520 * fx - 1.5F * I5_Width;
     return {
         .showerAnchor = {0.75F, 0.7F},
         .showerFlipped = true,
@@ -139,7 +139,7 @@ Pet dog() {
                    .spray = {200, 100},
                    .limit = showerLimit,
                    .stopsAt = {showerLimit, 0},
-                   .sprayStopsAt = DesignPoint{630, 100}},
+                   .sprayStopsAt = DesignPoint{575, 100}},
         .icePrompt = "A HOT WATER BAG .mp3",
         .iceRing = {446, 541},
         .ice = {.swelling = {.pictures = swellingPicture,

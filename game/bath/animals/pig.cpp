@@ -26,7 +26,7 @@ Step showerOnTheWall() {
     return {.sound = "shower.mp3",
             .rule = FixtureRule{.rinse = {.step = 15, .wetted = 20},
                                 .ShowerFixture = {256 * fx, 527 * fy, 100, 100},
-                                .hint = {287, 527},
+                                .hint = {290, 555},
                                 .spray = {390, 615},
                                 .look = onceThen("idle_normal_up_side_Eb", "idle")},
             .cheer = {.burst = yard::overTheBack, .voice = {"GOOD .mp3"}, .cues = yard::delight()}};

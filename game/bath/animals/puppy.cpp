@@ -30,9 +30,9 @@ Step shower() {
                               .hidesPanel = false,
                               .sprayZ = 100000,
                               .spray = {200, 100},
-                              .limit = 480 * fx - I5_Width,
-                              .stopsAt = DesignPoint{480, 0},
-                              .sprayStopsAt = DesignPoint{680, 110}},
+                              .limit = 390 * fx - I5_Width,
+                              .stopsAt = DesignPoint{390, 0},
+                              .sprayStopsAt = DesignPoint{590, 110}},
                              "PERFECT .mp3");
     step.mood.look = onceThen("left_sad", "idle_sad");
     return step;

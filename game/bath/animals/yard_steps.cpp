@@ -60,6 +60,8 @@ Step comb(DesignPoint ring, const CombRule& rule) {
 GermPopupPlan germPopup(bool& flag, std::string_view skin) {
     return {.flag = &flag,
             .backdrop = "Complete_PopupBg.png",
+            // Small enough for its dark rim to lie round the close-up.
+            .backdropScale = unscaled * 0.38F,
             .skin = skin,
             .germs = "Germ_",
             .kinds = 3,

@@ -16,7 +16,7 @@ Action bobbing(DesignPoint home) {
 } // namespace
 
 GermPopup::GermPopup(const GermPopupPlan& plan) : ZoomPopup(*plan.flag, 1) {
-    placeOn(*this, plan.backdrop, fullScreen());
+    placeOn(*this, plan.backdrop, {.at = layoutCentre, .scale = plan.backdropScale});
     placeOn(*this, plan.skin, {.at = layoutCentre});
     closeButton = &placeOn(*this, "phase2_henBath_Close-Button.png", {.at = {796, 670}});
     for (const DesignPoint home : germPlaces) {

@@ -55,7 +55,7 @@ void ShampooStage::rub(Vec2 finger) {
     RubMarker.setPosition(finger + rule.lands);
     const BoneDecals& foam = bath.coat.shampooFoam;
     for (std::size_t blob = 0; blob < foam.size(); ++blob) {
-        if (!landsOn(*foam[blob])) {
+        if (!landsOn(*foam[blob]) && !rubsIn(*foam[blob], finger)) {
             continue;
         }
         if (foam[blob]->opacity() < full) {
@@ -77,6 +77,11 @@ bool ShampooStage::landsOn(const Sprite& blob) const {
     }
     const Vec2 middle = bath.animal->toWorld(blob.position() + Vec2{rule.skeletonShift, 0});
     return RubMarker.box().holds(middle + Vec2{rule.windowShift, 0});
+}
+
+// A small child aims the finger or the bottle at the head, not the nozzle.
+bool ShampooStage::rubsIn(const Sprite& blob, Vec2 finger) const {
+    return blob.box().holds(onAnimal(finger)) || blob.box().holds(onAnimal(MoveItem.position()));
 }
 
 void ShampooStage::stow() {

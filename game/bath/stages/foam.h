@@ -34,6 +34,7 @@ private:
     void rub(Vec2 finger) override;
     void stow() override;
     [[nodiscard]] bool landsOn(const Sprite& blob) const;
+    [[nodiscard]] bool rubsIn(const Sprite& blob, Vec2 finger) const;
 
     const ShampooRule& rule;
     Sprite& RubMarker;

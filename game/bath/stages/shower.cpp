@@ -57,14 +57,17 @@ void ShowerStage::faomDownOpacity() {
     if (rule.sound == AlwaysRenewed || (rule.sound == RenewedOverTheAnimal && washes)) {
         bath.startToolSound(showerSoundSeconds);
     }
-    if (washes && bath.coat.rinse(rule.rinse.step, rule.rinse.wetted)) {
+    if (washes && bath.rinse(rule.rinse)) {
         handOver();
     }
 }
 
 FixtureStage::FixtureStage(Bath& bath, const Step& step, const FixtureRule& rule)
     : Stage(bath, step), rule(rule),
-      spray(addSpray(bath, {.at = rule.spray, .scale = meanScale, .z = 1000})) {}
+      spray(addSpray(bath, {.at = rule.spray, .scale = meanScale, .z = 1000})) {
+    // As wide as the rose on the wall.
+    spray.definition().positionVariance = {46, 6};
+}
 
 void FixtureStage::touchBegan(Vec2 finger) {
     if (rule.ShowerFixture.holds(finger)) {
@@ -81,7 +84,7 @@ void FixtureStage::faomDownOpacity() {
     if (bath.SfxGuard.pass(fixtureSoundSeconds)) {
         audio().playEffect(step.sound);
     }
-    if (!bath.coat.rinse(rule.rinse.step, rule.rinse.wetted)) {
+    if (!bath.rinse(rule.rinse)) {
         return;
     }
     unschedule(&FixtureStage::faomDownOpacity);

@@ -11,11 +11,6 @@ namespace {
 constexpr int patience = 2400;
 constexpr int mostSteps = 9;
 
-Query named(const std::string& part) {
-    return {"*" + part + "*",
-            [part](const TreeNode& node) { return node.file.find(part) != std::string::npos; }};
-}
-
 // Row by row, up and down the area, a little differently each time.
 Vec2 scrubbingAt(const Rect& area, int move) {
     const auto toAndFro = [move](float movesEachWay) {
@@ -48,21 +43,16 @@ Rect areaToWork(Play& play) {
     return Rect::around(play.find("RoundIndication.png").at + Vec2{14, -34}, {44, 32});
 }
 
-void playCloseUp(Play& play) {
-    for (int nail = 0; nail < 3 && play.sees(longZoomNailFile); ++nail) {
-        cutZoomNail(play);
-    }
-    for (int tap = 0; tap < 6 && play.sees(livingGerms()); ++tap) {
-        play.tap(livingGerms());
-        play.wait(0.2F);
-    }
-}
-
 bool isFinished(Play& play) {
     return play.heard("particle 2.mp3");
 }
 
 } // namespace
+
+Query named(const std::string& part) {
+    return {"*" + part + "*",
+            [part](const TreeNode& node) { return node.file.find(part) != std::string::npos; }};
+}
 
 Query bathAnimal() {
     return named(".json");
@@ -121,10 +111,20 @@ void cutZoomNail(Play& play) {
     EXPECT_EQ(longNails().size(), before.size() - 1);
 }
 
+void playBathCloseUp(Play& play) {
+    for (int nail = 0; nail < 3 && play.sees(longZoomNailFile); ++nail) {
+        cutZoomNail(play);
+    }
+    for (int tap = 0; tap < 6 && play.sees(livingGerms()); ++tap) {
+        play.tap(livingGerms());
+        play.wait(0.2F);
+    }
+}
+
 void playBathStep(Play& play) {
     if (!play.has(armedBathIcon())) {
         play.waitToSee("Indication_Hand.png", 2);
-        play.tap(play.find("Indication_Hand.png").at + Vec2{0, 16});
+        play.tap(play.find("Indication_Hand.png").at);
         play.wait(3);
         play.look("wall-shower");
         play.waitToSee(armedBathIcon(), 6);
@@ -133,7 +133,7 @@ void playBathStep(Play& play) {
     useBathTool(play);
     play.up();
     play.wait(1.1F);
-    playCloseUp(play);
+    playBathCloseUp(play);
     play.wait(1.1F);
 }
 

@@ -5,6 +5,8 @@
 
 namespace pasture::test {
 
+// By any part of the file's name.
+[[nodiscard]] Query named(const std::string& part);
 [[nodiscard]] Query bathAnimal();
 [[nodiscard]] Query bathIcons();
 [[nodiscard]] Query armedBathIcon();
@@ -23,6 +25,8 @@ void workBathTool(Play& play, const std::function<bool()>& enough);
 // Picks the armed tool and works it until it leaves the hand. The finger stays down.
 void useBathTool(Play& play);
 void cutZoomNail(Play& play);
+// Cuts the nails or taps the germs, if a close-up is open.
+void playBathCloseUp(Play& play);
 
 // Does what the bath asks for next: one tool with its close-up, or the shower on the wall.
 void playBathStep(Play& play);

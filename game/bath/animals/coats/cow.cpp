@@ -44,14 +44,14 @@ DecalSet soapFoam() {
                    {0, "Body", {284, 84}},
                    {0, "Body", {276, 152}},
                    {0, "Body", {273, 239}}},
-        .fits = {{.bone = "Body", .stretch = {2, -1.8F}, .origin = Vec2{-240, 480}}},
+        .fits = {{.bone = "Body", .stretch = {2.1F, -1.8F}, .origin = Vec2{-265, 500}}},
     };
 }
 
 DecalSet shampooFoam() {
     return {
         .pictures = "phase3_cowbathFoam_%d.png",
-        .scale = 1.5F,
+        .scale = 2.2F,
         .steady = true,
         .decals = {{2, "Head", {167, -45}}, {2, "Head", {-9, 94}},   {2, "Head", {15, 5}},
                    {2, "Head", {217, 63}},  {2, "Head", {125, 173}}, {2, "Head", {141, 57}},
@@ -61,11 +61,10 @@ DecalSet shampooFoam() {
                    {3, "Head", {133, 123}}, {3, "Head", {162, 42}},  {4, "Head", {20, 63}},
                    {4, "Head", {128, -22}}, {4, "Head", {47, 173}},  {4, "Head", {99, 118}},
                    {4, "Head", {25, 110}},  {4, "Head", {49, 44}},   {4, "Head", {196, 34}}},
-        .fits = {{.bone = "Head", .turn = 30, .origin = Vec2{-590, 945}}},
+        .fits = {{.bone = "Head", .stretch = {2, 0.75F}, .turn = 10, .origin = Vec2{-735, 1005}}},
     };
 }
 
-// One drop lands off the screen; the towel can do without it.
 DecalSet droplets() {
     return {
         .pictures = "sheepbathviewdroap.png",
@@ -75,7 +74,7 @@ DecalSet droplets() {
                    {0, "Head", {55, 91}},   {0, "Head", {118, 146}}, {0, "Head", {173, 20}},
                    {0, "Head", {97, 86}},   {0, "Body", {116, -95}}, {0, "Body", {279, -79}},
                    {0, "Body", {264, -16}}, {0, "Body", {306, 73}},  {0, "Body", {313, 173}},
-                   {0, "Body", {256, 226}}, {0, "Body", {873, 567}}, {0, "Body", {222, 84}},
+                   {0, "Body", {256, 226}}, {0, "Body", {-20, 190}}, {0, "Body", {222, 84}},
                    {0, "Body", {222, -5}},  {0, "Body", {227, -69}}, {0, "Body", {190, -100}},
                    {0, "Body", {188, -19}}, {0, "Body", {143, 47}},  {0, "Body", {169, 115}},
                    {0, "Body", {116, -16}}, {0, "Body", {-55, 127}}, {0, "Body", {-26, 9}},
