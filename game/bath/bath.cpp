@@ -129,7 +129,7 @@ void Bath::putToolBack() {
     emptyHand();
     tools.restIcons();
     if (Stage* stage = currentStage(); stage != nullptr && stage->step.reminds) {
-        stage->begin(0.2F);
+        stage->begin(reminderAfter);
     }
 }
 

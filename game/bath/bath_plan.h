@@ -59,6 +59,9 @@ struct Step {
     Cheer cheer;
 };
 
+// The hand comes back this long after a tool is dropped or a close-up is closed early.
+inline constexpr float reminderAfter = 0.2F;
+
 enum class Side { Left, Right };
 
 struct ToolPanelPlan {

@@ -1,11 +1,9 @@
 // Pins the decals on, and rinses them off.
 #include "game/bath/coat.h"
 
-#include "engine/skeleton/pose.h"
 #include "game/app/scene_layer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pasture {
 namespace {
@@ -16,17 +14,7 @@ constexpr int lastTraceOfFoam = 20;
 
 Decal fitted(Decal decal, const DecalSet& set, const Skeleton& animal) {
     decal.scale += set.scale;
-    const auto fit = std::ranges::find(set.fits, decal.bone, &Fit::bone);
-    const Bone* bone = animal.findBone(decal.bone);
-    if (fit == set.fits.end() || bone == nullptr) {
-        return decal;
-    }
-    const Vec2 along{std::cos(radians(fit->turn)), std::sin(radians(fit->turn))};
-    const Vec2 across{-along.y, along.x};
-    const Vec2 shift = fit->origin.value_or(bone->worldPosition) - bone->worldPosition;
-    decal.offset =
-        shift + along * (decal.offset.x * fit->stretch.x) + across * (decal.offset.y * fit->stretch.y);
-    decal.scale += fit->scale;
+    decal.offset = fittedOffset(animal, set.fits, decal.bone, decal.offset);
     return decal;
 }
 

@@ -1,9 +1,9 @@
 // All that is pinned to an animal during its bath: dirt, two kinds of foam and drops of water.
 #pragma once
 
+#include "game/ui/bone_fit.h"
 #include "game/ui/skeleton_sprite.h"
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,17 +23,6 @@ struct Decal {
     bool mirrored = false;
 };
 
-// Lays the offsets of one bone over the animal as it is drawn: they are stretched, then turned anticlockwise.
-struct Fit {
-    std::string_view bone;
-    engine::Vec2 stretch{1, 1};
-    float turn = 0;
-    // Where they are measured from at rest, if the bone itself has to stand elsewhere for another scene.
-    std::optional<engine::Vec2> origin;
-    // Added to the scale of its decals.
-    float scale = 0;
-};
-
 struct DecalSet {
     const char* pictures = "";
     // These three add to what each decal says.
@@ -41,7 +30,7 @@ struct DecalSet {
     bool steady = false;
     bool mirrored = false;
     std::vector<Decal> decals;
-    std::vector<Fit> fits;
+    std::vector<BoneFit> fits;
 };
 
 struct CoatPlan {

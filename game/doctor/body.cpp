@@ -3,9 +3,6 @@
 
 #include "engine/skeleton/pose.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace pasture::doctor {
 
 Body::Body(Node& layer, const Figure& figure)
@@ -32,7 +29,7 @@ Sprite& Body::addDecal(std::string_view file, const Pin& pin, const DecalLook& l
     decal.setScale(look.scale);
     decal.setRotation(look.rotation);
     decal.setVisible(look.visible);
-    decal.AttachBone(pin.bone, fittedOffset(pin), {}, look.rotation);
+    decal.AttachBone(pin.bone, offsetOf(pin), {}, look.rotation);
     return decal;
 }
 
@@ -41,19 +38,11 @@ std::optional<Vec2> Body::pointOf(const Pin& pin) const {
     if (bone == nullptr) {
         return std::nullopt;
     }
-    return animal.toParentTransform().apply(bone->worldPosition + fittedOffset(pin));
+    return animal.toParentTransform().apply(bone->worldPosition + offsetOf(pin));
 }
 
-Vec2 Body::fittedOffset(const Pin& pin) const {
-    const auto fit = std::ranges::find(figure.fits, pin.bone, &BoneFit::bone);
-    if (fit == figure.fits.end()) {
-        return pin.offset;
-    }
-    const float cosine = std::cos(radians(fit->turn));
-    const float sine = std::sin(radians(fit->turn));
-    const auto [x, y] = pin.offset;
-    return Vec2{(x * cosine - y * sine) * fit->stretch.x, (x * sine + y * cosine) * fit->stretch.y} +
-           fit->shift;
+Vec2 Body::offsetOf(const Pin& pin) const {
+    return fittedOffset(animal, figure.fits, pin.bone, pin.offset);
 }
 
 } // namespace pasture::doctor

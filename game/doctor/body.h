@@ -31,7 +31,7 @@ public:
     [[nodiscard]] std::optional<Vec2> pointOf(const Pin& pin) const;
 
 private:
-    [[nodiscard]] Vec2 fittedOffset(const Pin& pin) const;
+    [[nodiscard]] Vec2 offsetOf(const Pin& pin) const;
 
     const Figure& figure;
     Skeleton& animal;

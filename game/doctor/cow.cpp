@@ -21,7 +21,7 @@ Patient Cow_Care_view::describePatient() const {
                    .loadScale = 0.42F,
                    .at = {393, 201},
                    .mirrored = true,
-                   .fits = {{.bone = "Head", .turn = 134, .stretch = {2.63F, -2.9F}, .shift = {196, -78}},
+                   .fits = {{.bone = "Head", .stretch = {2.76F, -2.76F}, .turn = -137, .shift = {200, -82}},
                             {.bone = "Body", .stretch = {2, 1.45F}, .shift = {-30, 8}}}},
         .clips = {.AnimIdle = "Ideal",
                   .AnimIdleBlink = "Ideal_EB",

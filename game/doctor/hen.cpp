@@ -16,7 +16,7 @@ Patient Hen_Injerd_View::describePatient() const {
                    .loadScale = 0.85F,
                    .at = {518, 115},
                    .shadow = Placement{.offset = {25, 20}, .scale = {0.5F, 1}, .z = -1},
-                   .fits = {{.bone = "Body", .turn = 90, .stretch = {1, 1.5F}, .shift = {55, -55}},
+                   .fits = {{.bone = "Body", .stretch = {1.5F, 1}, .turn = 90, .shift = {55, -55}},
                             {.bone = "THair", .turn = 71, .shift = {-32, -112}},
                             {.bone = "F3", .turn = 59, .shift = {24, -50}},
                             {.bone = "D", .turn = -85, .shift = {79, -102}},

@@ -17,7 +17,7 @@ Patient ostrich_Injerd_View::describePatient() const {
         .figure = {.skeleton = "Phase3_Ostrich",
                    .at = {541, 122},
                    .shadow = Placement{.offset = {0, 20}, .scale = small, .z = -1},
-                   .fits = {{.bone = "Neck", .turn = 22, .stretch = {3.5F, 2.5F}},
+                   .fits = {{.bone = "Neck", .stretch = {3.35F, 2.6F}, .turn = 16},
                             {.bone = "Body", .stretch = {2, 2.2F}}}},
         .clips = {.AnimIdle = "Ideal",
                   .AnimIdleBlink = "Ideal_EB",

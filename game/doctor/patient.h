@@ -4,6 +4,7 @@
 
 #include "game/app/scene_layer.h"
 #include "game/doctor/cues.h"
+#include "game/ui/bone_fit.h"
 
 #include <array>
 #include <optional>
@@ -14,15 +15,6 @@ namespace pasture::doctor {
 struct Pin {
     std::string_view bone;
     Vec2 offset;
-};
-
-// Lays all the offsets of one bone onto the body as it is drawn: they are turned anticlockwise, stretched and
-// shifted, in that order. Other scenes use the same bones, so the bones themselves cannot move.
-struct BoneFit {
-    std::string_view bone;
-    float turn = 0;
-    Vec2 stretch = unscaled;
-    Vec2 shift;
 };
 
 struct Figure {

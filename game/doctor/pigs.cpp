@@ -50,7 +50,7 @@ Patient Pig_Care_View::describePatient() const {
                   .at = {667, 168},
                   .mirrored = true,
                   .shadow = std::nullopt,
-                  .fits = {{.bone = "face", .turn = 31, .stretch = {1.55F, 1.55F}, .shift = {-72, 11}},
+                  .fits = {{.bone = "face", .stretch = {1.55F, 1.55F}, .turn = 31, .shift = {-72, 11}},
                            {.bone = "body", .stretch = {0.86F, 1}, .shift = {-8, 0}}}};
     pig.hint.z = 900;
     pig.plucker.arrows = {{.pin = {"face", {68, 46}}, .scale = flipped, .aim = {40, 23}},

@@ -16,7 +16,7 @@ Patient Rooster_injerd_view::describePatient() const {
                    .loadScale = 0.75F,
                    .at = {546, 54},
                    .mirrored = true,
-                   .fits = {{.bone = "Face", .turn = 90, .stretch = {0.88F, 1}},
+                   .fits = {{.bone = "Face", .stretch = {1, 0.88F}, .turn = 90},
                             {.bone = "bone", .turn = 122}}},
         .clips = {.AnimIdle = "idle",
                   .AnimIdleBlink = "idle_eb",

@@ -108,6 +108,7 @@ Treatment hen() {
             .afterEachStage = onceThen("Happy", "Ideal")};
 }
 
+// The water counts anywhere above his hooves.
 Treatment horse() {
     return {
         .soapPrompt = "APPLY THE SOAP .mp3",

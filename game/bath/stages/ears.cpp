@@ -7,6 +7,7 @@ namespace pasture {
 namespace {
 
 constexpr float budSoundSeconds = 0.7F;
+constexpr float dabSeconds = 0.3F;
 constexpr int rubStep = 17;
 // By the opacity of the dirt that is left in the ear.
 constexpr int budDirtyBelow = 100;
@@ -71,7 +72,7 @@ void EarDabStage::rub(Vec2 finger) {
     hideRings();
     bath.startToolSound(budSoundSeconds);
     MoveItem.setImage(rule.dirtyBud);
-    scheduleOnce(&EarDabStage::EarToolComplete, 0.3F);
+    scheduleOnce(&EarDabStage::EarToolComplete, dabSeconds);
 }
 
 void EarDabStage::EarToolComplete() {

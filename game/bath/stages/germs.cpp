@@ -67,7 +67,7 @@ bool CombStage::closeOpenPopup() {
         bath.panel->ShowPanel();
     }
     if (rule.backShowsHint) {
-        bath.hintLayer->BlinkHint(icon.hintPoint(), 0.2F);
+        bath.hintLayer->BlinkHint(icon.hintPoint(), reminderAfter);
     }
     return true;
 }

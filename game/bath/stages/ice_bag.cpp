@@ -6,6 +6,13 @@
 #include <cmath>
 
 namespace pasture {
+namespace {
+
+constexpr float bagSoundSeconds = 0.96F;
+constexpr float touchOffSeconds = 0.8F;
+constexpr float coolingSeconds = 0.9F;
+
+} // namespace
 
 IceBagStage::IceBagStage(Bath& bath, const Step& step, const IceBagRule& rule)
     : ToolStage(bath, step), rule(rule), swelling(*pinOn(*bath.animal, rule.swelling).front()) {
@@ -35,9 +42,9 @@ void IceBagStage::rub(Vec2 finger) {
     if (isScheduled(&IceBagStage::IceBadDoneAction) || !findsSwelling(finger)) {
         return;
     }
-    bath.startToolSound(0.96F);
+    bath.startToolSound(bagSoundSeconds);
     bath.hintLayer->HideRoundHint();
-    bath.SetTouchOffWithDuration(0.8F);
+    bath.SetTouchOffWithDuration(touchOffSeconds);
     MoveItem.setPosition(rule.snapsTo ? Vec2(*rule.snapsTo) : swelling.positionIn(bath) + rule.beside);
     if (frost != nullptr) {
         frost->setVisible(true);
@@ -46,7 +53,7 @@ void IceBagStage::rub(Vec2 finger) {
         audio().playEffect(rule.voice);
     }
     bath.animal->perform(rule.relief);
-    scheduleOnce(&IceBagStage::IceBadDoneAction, 0.9F);
+    scheduleOnce(&IceBagStage::IceBadDoneAction, coolingSeconds);
 }
 
 void IceBagStage::IceBadDoneAction() {

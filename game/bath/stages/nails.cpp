@@ -9,6 +9,8 @@ namespace {
 constexpr int nailZ = 3;
 constexpr int popupZ = 100;
 constexpr float closingSeconds = 0.5F;
+constexpr float snipSoundSeconds = 0.26F;
+constexpr float cutSeconds = 1.5F;
 // The nails are looked for a little above the cutter's tip.
 constexpr Vec2 aboveTip{0, I5_Width / 2};
 
@@ -98,12 +100,12 @@ void NailStage::closeNailPopup(float seconds) {
     popup->putAway(seconds);
     icon.arm();
     bath.emptyHand();
-    bath.hintLayer->BlinkHint(icon.hintPoint(), 0.2F);
+    bath.hintLayer->BlinkHint(icon.hintPoint(), reminderAfter);
 }
 
 void NailStage::cutBegun() {
-    bath.startToolSound(0.26F);
-    bath.SetTouchOffWithDuration(1.5F);
+    bath.startToolSound(snipSoundSeconds);
+    bath.SetTouchOffWithDuration(cutSeconds);
 }
 
 void NailStage::nailGone() {

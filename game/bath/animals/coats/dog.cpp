@@ -18,23 +18,29 @@ DecalSet dirt() {
 }
 
 DecalSet soapFoam() {
+    // Keeps his eyes clear.
+    constexpr float small = -0.4F;
     return {
         .pictures = "Phase2_CatBathView_Foam_%d.png",
         .scale = -0.05F,
-        .decals =
-            {{5, "R_ear copy", {60, 10}},  {5, "R_ear copy", {60, -30}},    {5, "R_ear copy", {60, -75}},
-             {1, "face", {170, -100}},     {2, "face", {170, 10}},          {3, "face", {200, -50}},
-             {1, "face", {230, -50}},      {1, "face", {250, 30}},          {1, "face", {230, 100}},
-             {3, "face", {120, 140}},      {3, "face", {210, 120}},         {3, "L_ear copy", {50, -30}},
-             {3, "L_ear copy", {10, 0}},   {3, "L_ear copy", {50, 60}},     {3, "face", {60, 120}},
-             {3, "face", {30, 50}},        {3, "face", {20, -20}},          {5, "face", {110, 15}},
-             {1, "face", {70, -130}},      {1, "face", {40, -80}},          {1, "face", {10, -30}},
-             {2, "face", {40, 0}},         {2, "Left_leg_2 copy", {20, 0}}, {2, "Left_leg_2 copy", {100, 0}},
-             {2, "Body copy", {80, -60}},  {2, "Body copy", {80, -10}},     {2, "Body copy", {80, -120}},
-             {3, "Body copy", {30, -20}},  {3, "Body copy", {30, -80}},     {3, "Body copy", {40, -140}},
-             {3, "Body copy", {40, -180}}, {3, "tail copy", {100, -5}}},
+        .decals = {{5, "R_ear copy", {60, 10}},     {5, "R_ear copy", {60, -30}},
+                   {5, "R_ear copy", {60, -75}},    {1, "face", {170, -100}, small},
+                   {2, "face", {170, 10}, small},   {3, "face", {200, -50}, small},
+                   {1, "face", {230, -50}, small},  {1, "face", {250, 30}, small},
+                   {1, "face", {230, 100}, small},  {3, "face", {120, 140}, small},
+                   {3, "face", {210, 120}, small},  {3, "L_ear copy", {50, -30}},
+                   {3, "L_ear copy", {10, 0}},      {3, "L_ear copy", {50, 60}},
+                   {3, "face", {60, 120}, small},   {3, "face", {30, 50}, small},
+                   {3, "face", {20, -20}, small},   {5, "face", {110, 15}, small},
+                   {1, "face", {70, -130}, small},  {1, "face", {40, -80}, small},
+                   {1, "face", {10, -30}, small},   {2, "face", {40, 0}, small},
+                   {2, "Left_leg_2 copy", {20, 0}}, {2, "Left_leg_2 copy", {100, 0}},
+                   {2, "Body copy", {80, -60}},     {2, "Body copy", {80, -10}},
+                   {2, "Body copy", {80, -120}},    {3, "Body copy", {30, -20}},
+                   {3, "Body copy", {30, -80}},     {3, "Body copy", {40, -140}},
+                   {3, "Body copy", {40, -180}},    {3, "tail copy", {100, -5}}},
         .fits = {{.bone = "R_ear copy", .stretch = {0.6F, 1.3F}, .turn = -90},
-                 {.bone = "face", .stretch = {0.8F, 1}, .turn = 105, .scale = -0.4F},
+                 {.bone = "face", .stretch = {0.8F, 1}, .turn = 105},
                  {.bone = "L_ear copy", .stretch = {0.4F, 1}, .turn = 30},
                  {.bone = "Left_leg_2 copy", .stretch = {1.2F, 1.2F}, .turn = -75},
                  {.bone = "Body copy", .stretch = {1.9F, -1.1F}, .turn = -75}},

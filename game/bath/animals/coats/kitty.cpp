@@ -27,16 +27,17 @@ DecalSet dirt() {
     };
 }
 
+// Small round her eyes.
 DecalSet soapFoam() {
     return {
         .pictures = "Phase2_CatBathView_Foam_%d.png",
         .scale = -0.15F,
         .decals = {{5, "L_Ear", {60, 10}},
                    {2, "Face", {110, -10}},
-                   {3, "L_Eyelash_1", {-50, -20}},
-                   {1, "R_Eyebrow", {-30, -50}},
+                   {3, "L_Eyelash_1", {-50, -20}, -0.1F},
+                   {1, "R_Eyebrow", {-30, -50}, -0.1F},
                    {2, "R_Ear", {40, -30}},
-                   {3, "Hair", {20, 0}},
+                   {3, "Hair", {20, 0}, -0.2F},
                    {1, "Leg_3_1", {10, 0}},
                    {2, "Tail", {60, 90}},
                    {2, "Leg_2", {30, -30}},
@@ -44,19 +45,14 @@ DecalSet soapFoam() {
                    {3, "Body", {50, 10}},
                    {3, "Body", {50, -30}},
                    {3, "Nose_Mouth", {10, 0}},
-                   {.picture = 3, .bone = "L_Eyeliner", .offset = {-30, 20}, .scale = -0.2F},
-                   {.picture = 3, .bone = "L_Eyeliner", .offset = {-30, -20}, .scale = -0.2F},
-                   {.picture = 3, .bone = "R_Eyeliner", .offset = {-30, -20}, .scale = -0.2F},
-                   {.picture = 3, .bone = "R_Eyeliner", .offset = {30, -60}, .scale = -0.2F},
-                   {.picture = 3, .bone = "L_Eyebrow", .offset = {0, 0}, .scale = -0.2F},
-                   {.picture = 3, .bone = "R_Eyebrow", .offset = {0, 0}, .scale = -0.2F}},
+                   {3, "L_Eyeliner", {-30, 20}, -0.4F},
+                   {3, "L_Eyeliner", {-30, -20}, -0.4F},
+                   {3, "R_Eyeliner", {-30, -20}, -0.4F},
+                   {3, "R_Eyeliner", {30, -60}, -0.4F},
+                   {3, "L_Eyebrow", {0, 0}, -0.3F},
+                   {3, "R_Eyebrow", {0, 0}, -0.3F}},
         .fits = {{.bone = "Face", .stretch = {1.2F, 1.9F}, .turn = 90},
-                 {.bone = "L_Eyelash_1", .scale = -0.1F},
-                 {.bone = "R_Eyebrow", .stretch = {1, 0.8F}, .scale = -0.1F},
-                 {.bone = "Hair", .scale = -0.2F},
-                 {.bone = "L_Eyeliner", .scale = -0.2F},
-                 {.bone = "R_Eyeliner", .scale = -0.2F},
-                 {.bone = "L_Eyebrow", .scale = -0.1F}},
+                 {.bone = "R_Eyebrow", .stretch = {1, 0.8F}}},
     };
 }
 
