@@ -1,4 +1,5 @@
 // Builds SkeletonData from a skeleton's JSON and its atlas, trusting neither.
+#include "engine/skeleton/regions.h"
 #include "engine/skeleton/skeleton_data.h"
 
 #include <rapidjson/document.h>
@@ -27,66 +28,10 @@ std::string inQuotes(std::string_view name) {
     return '"' + std::string(name) + '"';
 }
 
-Size sizeOnPage(const AtlasRegion& region) {
-    return region.rotated ? Size{region.size.height, region.size.width} : region.size;
-}
-
-std::array<Vec2, 4> cornersOf(const Rect& box) {
-    return {{{box.x, box.y}, {box.right(), box.y}, {box.right(), box.top()}, {box.x, box.top()}}};
-}
-
-std::array<Vec2, 4> texelsOf(const AtlasRegion& region, Size page) {
-    const Size size = sizeOnPage(region);
-    std::array<Vec2, 4> texels = cornersOf({.x = region.corner.x / page.width,
-                                            .y = (region.corner.y + size.height) / page.height,
-                                            .width = size.width / page.width,
-                                            .height = -size.height / page.height});
-    if (region.rotated) {
-        std::ranges::rotate(texels, texels.begin() + 1);
-    }
-    return texels;
-}
-
-std::string measurePages(Atlas& atlas, const PageMeasure& measure) {
-    for (AtlasPage& page : atlas.pages) {
-        if (page.size == Size{} && measure) {
-            page.size = measure(page.image);
-        }
-    }
-    for (const AtlasRegion& region : atlas.regions) {
-        const Size page = atlas.pages[region.page].size;
-        const Size size = sizeOnPage(region);
-        if (region.corner.x + size.width > page.width || region.corner.y + size.height > page.height) {
-            return "region " + inQuotes(region.name) + " lies outside its page";
-        }
-    }
-    return {};
-}
-
-// Keeps the first fault and reads on with harmless values, so that the code below runs straight.
-class Reader {
-public:
-    Reader(const Atlas& atlas, SkeletonData& data) : atlas(atlas), data(data) {}
-
-    std::string read(const Json& file) {
-        data.pages = atlas.pages;
-        data.skins = {{.name = "default"}};
-        readEach(list(file, "bones", mostBonesOrSlots), &Reader::readBone);
-        require(!data.bones.empty(), "there are no bones");
-        readEach(list(file, "slots", mostBonesOrSlots), &Reader::readSlot);
-        readEach(members(field(file, "skins")), &Reader::readSkin);
-        readEach(members(field(file, "animations")), &Reader::readClip);
-        return fault;
-    }
-
-private:
-    template <class Items, class Item>
-    void readEach(const Items& items, void (Reader::*readOne)(const Item&)) {
-        for (auto item = items.begin(); item != items.end() && fault.empty(); ++item) {
-            (this->*readOne)(*item);
-        }
-    }
-
+// Typed values out of JSON. It keeps the first fault and reads on with harmless values, so that the code that
+// uses it runs straight.
+class FieldReader {
+protected:
     bool require(bool condition, std::string_view what, std::string_view name = {}) {
         if (!condition && fault.empty()) {
             fault = std::string(what) + (name.empty() ? "" : ' ' + inQuotes(name));
@@ -144,6 +89,35 @@ private:
         require(sound, "bad colour", digits);
         const auto byte = [bits](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
         return {byte(24), byte(16), byte(8), byte(0)};
+    }
+
+    const Json nothing;
+    const Json noMembers{rapidjson::kObjectType};
+    const Json noItems{rapidjson::kArrayType};
+    std::string fault;
+};
+
+class Reader : FieldReader {
+public:
+    Reader(const Atlas& atlas, SkeletonData& data) : atlas(atlas), data(data) {}
+
+    std::string read(const Json& file) {
+        data.pages = atlas.pages;
+        data.skins = {{.name = "default"}};
+        readEach(list(file, "bones", mostBonesOrSlots), &Reader::readBone);
+        require(!data.bones.empty(), "there are no bones");
+        readEach(list(file, "slots", mostBonesOrSlots), &Reader::readSlot);
+        readEach(members(field(file, "skins")), &Reader::readSkin);
+        readEach(members(field(file, "animations")), &Reader::readClip);
+        return fault;
+    }
+
+private:
+    template <class Items, class Item>
+    void readEach(const Items& items, void (Reader::*readOne)(const Item&)) {
+        for (auto item = items.begin(); item != items.end() && fault.empty(); ++item) {
+            (this->*readOne)(*item);
+        }
     }
 
     BonePlacement placement(const Json& object) {
@@ -208,31 +182,15 @@ private:
         }
     }
 
-    // The attachment's size is that of the untrimmed picture; its quad covers only what the trim left.
     Attachment readAttachment(std::string_view name, const Json& source) {
         const std::string_view path = text(source, "path", text(source, "name", name));
         const auto region = std::ranges::find(atlas.regions, path, &AtlasRegion::name);
         if (!require(region != atlas.regions.end(), "the atlas has no region", path)) {
             return {};
         }
-        const BonePlacement place = placement(source);
-        const Size whole = region->untrimmed;
-        const Vec2 perPixel{number(source, "width", whole.width) * place.scale.x / whole.width,
-                            number(source, "height", whole.height) * place.scale.y / whole.height};
-        const float cosine = std::cos(radians(place.rotation));
-        const float sine = std::sin(radians(place.rotation));
-        const Transform onBone{cosine, sine, -sine, cosine, place.position.x, place.position.y};
-
-        Attachment attachment{.page = region->page,
-                              .corners = cornersOf({.x = (region->offset.x - whole.width / 2) * perPixel.x,
-                                                    .y = (region->offset.y - whole.height / 2) * perPixel.y,
-                                                    .width = region->size.width * perPixel.x,
-                                                    .height = region->size.height * perPixel.y}),
-                              .texels = texelsOf(*region, atlas.pages[region->page].size)};
-        for (Vec2& corner : attachment.corners) {
-            corner = onBone.apply(corner);
-        }
-        return attachment;
+        const Size size{number(source, "width", region->untrimmed.width),
+                        number(source, "height", region->untrimmed.height)};
+        return attachRegion(atlas, *region, placement(source), size);
     }
 
     Curve curve(const Json& key) {
@@ -325,14 +283,10 @@ private:
         data.clips.push_back(std::move(clip));
     }
 
-    const Json nothing;
-    const Json noMembers{rapidjson::kObjectType};
-    const Json noItems{rapidjson::kArrayType};
     const Atlas& atlas;
     SkeletonData& data;
     std::map<std::pair<std::size_t, std::string_view>, AttachmentKey> keys;
     std::size_t drawOrders = 0;
-    std::string fault;
 };
 
 } // namespace

@@ -201,6 +201,10 @@ TEST_F(Characters, MistakesStopTheBakeAndNameTheRig) {
     } cases[]{
         {"clip \"It\" 1 nid", "toy.rig:3: there is no motion nid"},
         {"clip \"It\" 1 +cap", "there is no part cap"},
+        {"clip \"It\" 1 eyes=shut", "toy.rig:3: eyes has no look shut"},
+        {"motion a\n  head,boddy turn 0 9 0\nclip \"It\" 1 a", "toy.rig:4: there is no part boddy"},
+        {"without hats", "there is no part hats"},
+        {"drawing stray.svg", "<circle> at the top of the drawing is in no part"},
         {"clip \"It\" nod", "SECONDS"},
         {"clip \"It\" 1 nod@0.8-0.2", "cannot read the layer"},
         {"motion a\n  head twist 0 1", "toy.rig:4"},
@@ -214,6 +218,7 @@ TEST_F(Characters, MistakesStopTheBakeAndNameTheRig) {
         {"kind fish", "fish.motions"},
         {"resolution 24", "lower the resolution"},
     };
+    shop.writeSheet("cast/stray.svg", R"(<g id="body"><circle r="9"/></g><circle r="5"/>)");
     for (const auto& [lines, reason] : cases) {
         EXPECT_THAT(bakeRig(lines).errors, ElementsAre(AllOf(HasSubstr("toy.rig"), HasSubstr(reason))));
     }

@@ -51,8 +51,7 @@ Outcome bakePack(const Request& request) {
     if (std::error_code ignored; !std::filesystem::is_directory(request.content, ignored)) {
         return {{.errors = {request.content.string() + ": no such folder"}}};
     }
-    const ScratchFolder scratch;
-    Plan plan{.content = request.content, .output = request.output, .scratch = scratch.path()};
+    Plan plan{.content = request.content, .output = request.output};
     const bool oneStage = std::ranges::count(stages, request.only, &Stage::name) != 0;
     for (const Stage& stage : stages) {
         if (!oneStage || stage.name == request.only) {

@@ -29,7 +29,6 @@ struct Job {
 struct Plan {
     Path content; // the folder of sources
     Path output;  // the folder of the pack
-    Path scratch; // an empty folder that lasts until the bake ends
     std::vector<Job> jobs;
     std::vector<std::string> errors; // each starts with its file and line
 };

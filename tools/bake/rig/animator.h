@@ -3,7 +3,7 @@
 
 #include "tools/bake/rig/posture.h"
 
-namespace bake {
+namespace bake::rig {
 
 struct Film {
     std::vector<std::string> names;
@@ -19,4 +19,4 @@ struct Performance {
 // Motions are sought in the rig and then in `libraries`, in order.
 Result<Performance> perform(const Puppet& puppet, const Rig& rig, const std::vector<Motions>& libraries);
 
-} // namespace bake
+} // namespace bake::rig

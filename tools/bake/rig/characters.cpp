@@ -7,6 +7,8 @@
 namespace bake {
 namespace {
 
+using namespace rig;
+
 struct Library {
     Motions motions;
     Fingerprint fingerprint;

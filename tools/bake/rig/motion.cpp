@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace bake {
+namespace bake::rig {
 namespace {
 
 struct ChannelName {
@@ -184,6 +184,9 @@ Error parseLayers(const Line& line, std::size_t first, std::vector<Layer>& layer
             return line.error("cannot read the layer " + word.text);
         }
         layer->origin = line.error("");
+        if (layer->pick) {
+            layer->pick->origin = layer->origin;
+        }
         layers.push_back(std::move(*layer));
     }
     return {};
@@ -215,6 +218,7 @@ Error parseMotionLine(const Line& line, Motion& motion) {
         return line.error("the lag is not a number");
     }
     movement.parts = split(line.words[0].text, ",");
+    movement.origin = line.error("");
     movement.lag = *lag;
     movement.linear = line.has("linear");
     Error error = parseKeys(line, movement);
@@ -241,4 +245,4 @@ Result<Motions> parseMotions(const std::vector<Line>& lines) {
     return motions;
 }
 
-} // namespace bake
+} // namespace bake::rig

@@ -6,7 +6,7 @@
 #include <map>
 #include <span>
 
-namespace bake {
+namespace bake::rig {
 
 enum class Channel { Right, Up, Forward, Turn, Pitch, Lift, Scale, Width, Height, Show };
 enum class Unit { Drawing, CharacterPercent, PartPercent };
@@ -21,6 +21,7 @@ struct Movement {
     std::vector<std::vector<std::string>> looks; // for Show: at each time, the choices in order of liking
     double lag = 0;
     bool linear = false;
+    std::string origin; // "file:line: ", for errors
 
     // In a motion that does not go round, a lag slows the start and hurries the end, so both stay at rest.
     [[nodiscard]] double valueAt(double time, bool cyclic) const;
@@ -57,4 +58,4 @@ Result<Motion*> openMotion(const Line& line, Motions& motions);
 [[nodiscard]] Error parseMotionLine(const Line& line, Motion& motion);
 Result<Motions> parseMotions(const std::vector<Line>& lines);
 
-} // namespace bake
+} // namespace bake::rig

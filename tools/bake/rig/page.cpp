@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace bake {
+namespace bake::rig {
 namespace {
 
 constexpr int longestSide = 2048;
@@ -101,4 +101,4 @@ Result<Page> packPage(const Puppet& puppet, const std::string& imageName) {
     return page;
 }
 
-} // namespace bake
+} // namespace bake::rig

@@ -3,7 +3,7 @@
 
 #include "tools/bake/rig/puppet.h"
 
-namespace bake {
+namespace bake::rig {
 
 struct Page {
     Image image;
@@ -15,4 +15,4 @@ struct Page {
 
 Result<Page> packPage(const Puppet& puppet, const std::string& imageName);
 
-} // namespace bake
+} // namespace bake::rig

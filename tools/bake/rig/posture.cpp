@@ -1,13 +1,29 @@
-// Follows a posture down the chain of parents, and bends limbs towards their targets.
+// Picks looks, follows a posture down the chain of parents, and bends limbs towards their targets.
 #include "tools/bake/rig/posture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
-namespace bake {
+namespace bake::rig {
 namespace {
 
 using engine::Vec2;
+
+struct StandIn {
+    std::string_view wanted;
+    std::string_view shown;
+};
+constexpr std::array<StandIn, 3> standIns{{{"happy", "closed"}, {"wince", "closed"}, {"oh", "open"}}};
+
+bool showLook(const Part& part, std::string_view name, PartState& state) {
+    const auto look = std::ranges::find(part.looks, name, &Look::name);
+    if (look != part.looks.end()) {
+        state.look = look - part.looks.begin();
+        state.hidden = false;
+    }
+    return look != part.looks.end();
+}
 
 float headingOf(Vec2 v) {
     return std::atan2(v.y, v.x) / engine::radians(1);
@@ -69,6 +85,22 @@ engine::Transform placeOf(const Puppet& puppet, const Posture& posture, std::siz
             .ty = origin.y};
 }
 
+bool show(const Part& part, std::span<const std::string> choices, PartState& state) {
+    for (const std::string& choice : choices) {
+        if (showLook(part, choice, state) || choice == "-") {
+            return true;
+        }
+        if (choice == "on" || choice == "off") {
+            state.hidden = choice == "off";
+            return true;
+        }
+    }
+    return std::ranges::any_of(choices, [&](const std::string& choice) {
+        const auto* const standIn = std::ranges::find(standIns, choice, &StandIn::wanted);
+        return standIn != standIns.end() && showLook(part, standIn->shown, state);
+    });
+}
+
 // Solved in the space of the limb's parent. The joint keeps to the side on which it was drawn.
 void bend(const Puppet& puppet, const Limb& limb, Posture& posture) {
     const auto intoParent = placeOf(puppet, posture, puppet.parts[limb.upper].parent).inverse();
@@ -88,4 +120,4 @@ void bend(const Puppet& puppet, const Limb& limb, Posture& posture) {
         std::remainder(side * (180 - atJoint) - headingOf(lower) + headingOf(upper), 360.0F);
 }
 
-} // namespace bake
+} // namespace bake::rig

@@ -3,7 +3,7 @@
 
 #include "tools/bake/rig/puppet.h"
 
-namespace bake {
+namespace bake::rig {
 
 struct PartState {
     engine::Vec2 shift;
@@ -28,6 +28,8 @@ struct Limb {
                                                      std::size_t part);
 // From offsets about the part's pivot to the puppet's space, worked out as the game does.
 [[nodiscard]] engine::Transform placeOf(const Puppet& puppet, const Posture& posture, std::size_t part);
+// Takes the first of `choices` that the part can show, or else a near one. False if there is neither.
+bool show(const Part& part, std::span<const std::string> choices, PartState& state);
 void bend(const Puppet& puppet, const Limb& limb, Posture& posture);
 
-} // namespace bake
+} // namespace bake::rig

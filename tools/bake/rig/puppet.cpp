@@ -5,10 +5,11 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 
-namespace bake {
+namespace bake::rig {
 namespace {
 
 using engine::Vec2;
@@ -141,6 +142,34 @@ Result<Cut> cutPart(const Drawing& drawing, pugi::xml_node group, const Rig& rig
     return cut;
 }
 
+// Only parts are drawn, so any other ink at the top of the drawing would be lost.
+Error checkAllIsInParts(const Drawing& drawing) {
+    constexpr std::array<std::string_view, 11> shapes{
+        "circle", "ellipse", "image", "line", "path", "polygon", "polyline", "rect", "svg", "text", "use"};
+    for (const pugi::xml_node element : drawing.root().children()) {
+        const std::string name = element.name();
+        if (name == "g" && !element.attribute("id")) {
+            return "a group at the top of the drawing has no id";
+        }
+        if (std::ranges::count(shapes, name) > 0) {
+            return "a <" + name + "> at the top of the drawing is in no part";
+        }
+    }
+    return {};
+}
+
+Error checkLeftOut(const std::vector<Cut>& cuts, const Rig& rig) {
+    for (const std::vector<std::string>* patterns : {&rig.without, &rig.only}) {
+        for (const std::string& pattern : *patterns) {
+            if (std::ranges::none_of(cuts,
+                                     [&](const Cut& cut) { return matchesAny({pattern}, cut.part.id); })) {
+                return "there is no part " + pattern + " to keep or leave out";
+            }
+        }
+    }
+    return {};
+}
+
 Error joinParts(const std::vector<Cut>& cuts, Puppet& puppet) {
     std::vector<bool> joined(cuts.size());
     joined[Puppet::ground] = true;
@@ -190,16 +219,19 @@ Result<Puppet> cutPuppet(Drawing drawing, const Rig& rig) {
     if (Error error = applyChanges(drawing, rig)) {
         return Failure{*error};
     }
+    if (Error error = checkAllIsInParts(drawing)) {
+        return Failure{*error};
+    }
     std::vector<Cut> cuts{{.part = {.id = "ground"}}, {.part = {.id = "root"}, .parent = "ground"}};
     for (const pugi::xml_node group : drawing.root().children("g")) {
-        if (!group.attribute("id")) {
-            return Failure{"a group at the top of the drawing has no id"};
-        }
         Result<Cut> cut = cutPart(drawing, group, rig);
         if (!cut) {
             return cut.failure();
         }
         cuts.push_back(std::move(*cut));
+    }
+    if (Error error = checkLeftOut(cuts, rig)) {
+        return Failure{*error};
     }
     for (const Locator& locator : rig.locators) {
         cuts.push_back({.part = {.id = locator.name, .locator = locator}, .parent = locator.part});
@@ -215,4 +247,4 @@ Result<Puppet> cutPuppet(Drawing drawing, const Rig& rig) {
     return puppet;
 }
 
-} // namespace bake
+} // namespace bake::rig

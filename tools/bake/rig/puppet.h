@@ -4,7 +4,7 @@
 #include "tools/bake/rig/rig.h"
 #include "tools/bake/svg/svg.h"
 
-namespace bake {
+namespace bake::rig {
 
 struct Look {
     std::string name; // empty for what the part shows without any look
@@ -41,4 +41,4 @@ struct Puppet {
 // Locators are added with their pivots still to be placed.
 Result<Puppet> cutPuppet(Drawing drawing, const Rig& rig);
 
-} // namespace bake
+} // namespace bake::rig

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-namespace bake {
+namespace bake::rig {
 namespace {
 
 constexpr double longestClip = 60;
@@ -193,4 +193,4 @@ Result<std::vector<Rig>> parseRigs(const std::vector<Line>& lines) {
     return rigs;
 }
 
-} // namespace bake
+} // namespace bake::rig

@@ -5,7 +5,7 @@
 #include "tools/bake/core/fingerprint.h"
 #include "tools/bake/rig/motion.h"
 
-namespace bake {
+namespace bake::rig {
 
 struct ClipRecipe {
     std::vector<std::string> names;
@@ -90,4 +90,4 @@ struct Rig {
 
 Result<std::vector<Rig>> parseRigs(const std::vector<Line>& lines);
 
-} // namespace bake
+} // namespace bake::rig

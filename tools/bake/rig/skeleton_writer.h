@@ -3,8 +3,8 @@
 
 #include "tools/bake/rig/animator.h"
 
-namespace bake {
+namespace bake::rig {
 
 Result<std::string> writeSkeleton(const Puppet& puppet, const Rig& rig, const Performance& performance);
 
-} // namespace bake
+} // namespace bake::rig

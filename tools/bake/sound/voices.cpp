@@ -13,8 +13,7 @@ constexpr double narratorPace = 0.88; // unhurried, for small listeners
 constexpr double slowestTempo = 0.6;
 constexpr double fastestTempo = 1.2;
 
-// Played a little fast, the voice is higher and younger; the effects make it clear and even.
-constexpr double brightening = 1.09;
+// Makes the voice clear and even. It is not pitched up: that shifts its vowels too, and blurs the words.
 constexpr std::string_view polish =
     "highpass 110 equalizer 3200 1q 4 compand 0.004,0.08 6:-70,-70,-42,-38,-18,-24";
 
@@ -45,7 +44,7 @@ Result<VoiceLine> parseVoiceLine(const Line& line) {
                                       " to " + formatNumber(fastestTempo) + ", not " + word.text)};
         }
     }
-    voice.utterance = {.text = words[1].text, .pace = narratorPace * tempo / brightening};
+    voice.utterance = {.text = words[1].text, .pace = narratorPace * tempo};
     return voice;
 }
 
@@ -65,8 +64,7 @@ Error speakLines(std::vector<VoiceLine>& lines, const std::vector<std::size_t>& 
 }
 
 Error finishLine(const VoiceLine& line, const Path& output) {
-    Result<Clip> clip = applyEffects(line.spoken, "speed " + formatNumber(brightening) + " rate " +
-                                                      std::to_string(sampleRate) + " " + std::string(polish));
+    Result<Clip> clip = applyEffects(line.spoken, polish);
     if (!clip) {
         return clip.error();
     }

@@ -3,7 +3,7 @@
 // librsvg draws nothing for a broken reference, or for one into another folder, and reports success. So
 // references are followed here, and it only ever sees documents that are complete.
 #include "tools/bake/svg/elements.h"
-#include "tools/bake/svg/svg.h"
+#include "tools/bake/svg/shelf.h"
 
 #include <algorithm>
 #include <array>
@@ -13,70 +13,10 @@
 namespace bake {
 namespace {
 
-struct Sheet {
-    Path file;
-    Drawing drawing;
-    std::multimap<std::string, pugi::xml_node> elements; // by id
-    std::vector<pugi::xml_node> styles;
-};
-
-struct Element {
-    const Sheet* sheet = nullptr;
-    pugi::xml_node node;
-};
-
 bool isArtboard(pugi::xml_node element) {
     return isNamed(element, "svg") && isNamed(element.parent(), "svg") &&
            element.parent().parent() == element.root();
 }
-
-class Shelf {
-public:
-    // The whole sheet if `id` is empty.
-    Result<Element> find(const Path& file, const std::string& id) {
-        const Path key = file.lexically_normal();
-        auto known = sheets.find(key.native());
-        if (known == sheets.end()) {
-            known = sheets.emplace(key.native(), load(key)).first;
-        }
-        if (!known->second) {
-            return known->second.failure();
-        }
-        const Sheet& sheet = *known->second;
-        if (id.empty()) {
-            return Element{&sheet, sheet.drawing.root()};
-        }
-        if (const std::size_t count = sheet.elements.count(id); count != 1) {
-            return Failure{key.string() + (count == 0 ? " has no id \"" : " has more than one id \"") + id +
-                           '"'};
-        }
-        return Element{&sheet, sheet.elements.find(id)->second};
-    }
-
-private:
-    static Result<Sheet> load(const Path& file) {
-        const Result<std::string> text = readFile(file);
-        if (!text) {
-            return text.failure();
-        }
-        Result<Drawing> drawing = Drawing::parse(*text);
-        if (!drawing) {
-            return Failure{file.string() + ", " + drawing.error()};
-        }
-        Sheet sheet{.file = file, .drawing = std::move(*drawing)};
-        forEachElement(sheet.drawing.root(), [&](pugi::xml_node element) {
-            if (const pugi::xml_attribute id = element.attribute("id")) {
-                sheet.elements.emplace(id.value(), element);
-            }
-            if (isNamed(element, "style")) {
-                sheet.styles.push_back(element);
-            }
-        });
-        return sheet;
-    }
-
-    std::map<std::string, Result<Sheet>> sheets;
-};
 
 // Where "file#id" or "#id" stands in an attribute's value.
 struct Span {
