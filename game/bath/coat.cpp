@@ -41,13 +41,13 @@ BoneDecals pinOn(Skeleton& animal, const DecalSet& set, int opacity, float wait)
         sprite.setRotation(decal.rotation);
         sprite.CanUpdateRotation(!set.steady && !decal.steady);
 
-        const auto attach = [&sprite, laid = fitted(decal, set, animal)] {
+        const auto set_dirt_position = [&sprite, laid = fitted(decal, set, animal)] {
             sprite.AttachBone(laid.bone, laid.offset, {laid.scale, laid.scale}, laid.rotation);
         };
         if (wait > 0) {
-            sprite.after(wait, attach);
+            sprite.after(wait, set_dirt_position);
         } else {
-            attach();
+            set_dirt_position();
         }
         pinned.push_back(&sprite);
     }

@@ -38,8 +38,8 @@ Cream::Cream(DoctorScene& scene, Sprite& icon)
 void Cream::carry(Vec2 finger) {
     follow(*MoveItem, finger + DesignPoint{-40, -50});
     CreamProbe->setPosition(finger + DesignPoint{-80, -80});
-    if (const std::optional<std::size_t> wound = firstTargetMetBy(CreamProbe->box())) {
-        startCreaming(*wound);
+    if (const std::optional<std::size_t> CurrentWound = firstTargetMetBy(CreamProbe->box())) {
+        startCreaming(*CurrentWound);
     }
 }
 

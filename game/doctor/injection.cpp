@@ -39,7 +39,8 @@ void Injection::inject(Target& target) {
     const Vec2 needle{0.48F * MoveItem->size().width, 0.4F * MoveItem->size().height};
     const float standOff = task.standsOffInPoints ? needle.x - I5_Width : needle.x * fx;
     MoveItem->setPosition(target.point() + Vec2{standOff, needle.y * fy});
-    MoveItem->run(animate(frames("IN_Vew_inj%02d.png", 1, 4), injectionSeconds / 4), placeAt(ParkedPosition));
+    const Action InjectionAnimation = animate(frames("IN_Vew_inj%02d.png", 1, 4), injectionSeconds / 4);
+    MoveItem->run(InjectionAnimation, placeAt(ParkedPosition));
     scheduleOnce(&Injection::Injection_Sound, 0.3F);
     scheduleOnce(&Injection::finishInjection, injectionSeconds);
 }

@@ -10,19 +10,20 @@ using namespace doctor::cue;
 
 namespace {
 
-constexpr std::string_view lookUp = "idle_normal_up_side_Eb";
-constexpr std::string_view lookDown = "idle_normal_down_side_Eb";
-constexpr std::string_view lookLeft = "idle_normal_left_side_Eb";
-constexpr std::string_view lookRight = "idle_normal_right_side_Eb";
+constexpr std::string_view AnimLookUp = "idle_normal_up_side_Eb";
+constexpr std::string_view AnimLookDown = "idle_normal_down_side_Eb";
+constexpr std::string_view AnimLookLeft = "idle_normal_left_side_Eb";
+constexpr std::string_view AnimLookRight = "idle_normal_right_side_Eb";
+constexpr std::string_view BandageDoneVoice = "I AM SURE THE BANDAGE WILL HELP THE PIG .mp3";
 
 // `looks` has the clip for each tool.
 Patient anyPig(const std::array<std::string_view, toolCount>& looks) {
     return {
         .clips = {.AnimIdle = "idle",
                   .AnimIdleBlink = "idle_Eb",
-                  .AnimLookUp = lookUp,
-                  .AnimLookLeft = lookLeft,
-                  .AnimLookRight = lookRight},
+                  .AnimLookUp = AnimLookUp,
+                  .AnimLookLeft = AnimLookLeft,
+                  .AnimLookRight = AnimLookRight},
         .voices = {.IntroVoice = "A AA LOOK AT THE PIG HE IS HURT .mp3",
                    .FinishVoice = "AHA THE PIG WILL PERFECTLY OK NOW .mp3"},
         .picks = {{{"DO IT VERY CAREFULLY .mp3", {act(looks[0])}},
@@ -34,7 +35,7 @@ Patient anyPig(const std::array<std::string_view, toolCount>& looks) {
         .injection = {.given = {hushPrompt(), sound("AHH .mp3")}},
         .bandage = {.stillsRings = false,
                     .PopupPrompt = "SELECT THE PERFECT BANDAGE .mp3",
-                    .end = {.before = {prompt("I AM SURE THE BANDAGE WILL HELP THE PIG .mp3")}}},
+                    .end = {.before = {prompt(BandageDoneVoice)}}},
         .cream = {.stillsRings = false},
     };
 }
@@ -42,7 +43,7 @@ Patient anyPig(const std::array<std::string_view, toolCount>& looks) {
 } // namespace
 
 Patient Pig_Care_View::describePatient() const {
-    Patient pig = anyPig({lookUp, lookUp, lookRight, lookRight, lookRight});
+    Patient pig = anyPig({AnimLookUp, AnimLookUp, AnimLookRight, AnimLookRight, AnimLookRight});
     pig.popupFlag = &popupopen[24];
     pig.BackgroundImage = "Pig_Background_i-phone.png";
     pig.figure = {.skeleton = "pig",
@@ -77,7 +78,7 @@ void Pig_Care_View::addScenery() {
 }
 
 Patient Pig_Injerd_view::describePatient() const {
-    Patient pig = anyPig({lookLeft, lookUp, lookLeft, lookUp, lookDown});
+    Patient pig = anyPig({AnimLookLeft, AnimLookUp, AnimLookLeft, AnimLookUp, AnimLookDown});
     pig.popupFlag = &popupopen[11];
     pig.BackgroundImage = "IN__BG_Iphone_V4.png";
     pig.figure = {.skeleton = "pig",

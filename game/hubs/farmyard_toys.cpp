@@ -93,7 +93,8 @@ void Phase03_Mainview::whirl(const WindWheel& wheel) {
         blades->stopAllActions();
         blades->run(repeat(2, rotateBy(3, 360)));
     }
-    wheel.blades->run(delay(6.1F), call([wheel] { swayInTheWind(wheel); }));
+    const auto windSmallNormal = [wheel] { swayInTheWind(wheel); };
+    wheel.blades->run(delay(6.1F), call(windSmallNormal));
 }
 
 void Phase03_Mainview::mouseHides(Vec2 point) {
@@ -182,7 +183,8 @@ void Phase03_Mainview::crow_back() {
         crow->setScale(mirrored(perch.scale));
         crow->play("Flying", Loop::Yes);
         crow->stopAllActions();
-        crow->run(moveTo(6, perch.at), scaleTo(0, perch.scale), startIdling(*crow, *role->habits));
+        const Action crows_Scale = scaleTo(0, perch.scale);
+        crow->run(moveTo(6, perch.at), crows_Scale, startIdling(*crow, *role->habits));
     }
 }
 

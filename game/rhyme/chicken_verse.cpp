@@ -4,6 +4,9 @@
 #include "game/ui/skeleton_sprite.h"
 
 namespace pasture {
+
+using namespace rhyme;
+
 namespace {
 
 // --- The walk to the hen house.

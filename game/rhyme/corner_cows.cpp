@@ -3,6 +3,9 @@
 #include "game/rhyme/stagecraft.h"
 
 namespace pasture {
+
+using namespace rhyme;
+
 namespace {
 
 // In for `slideIn`, held, and out again; the last visit stays.

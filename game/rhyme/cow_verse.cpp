@@ -4,6 +4,9 @@
 #include "game/ui/clouds.h"
 
 namespace pasture {
+
+using namespace rhyme;
+
 namespace {
 
 constexpr std::string_view cow = "Ryms_Cow";

@@ -5,6 +5,9 @@
 #include "game/ui/motions.h"
 
 namespace pasture {
+
+using namespace rhyme;
+
 namespace {
 
 constexpr std::string_view skyPicture = "view01_bg-iphone02.png";

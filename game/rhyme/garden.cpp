@@ -4,6 +4,9 @@
 #include "game/rhyme/stagecraft.h"
 
 namespace pasture {
+
+using namespace rhyme;
+
 namespace {
 
 constexpr Shadow cowShadow{.file = "view08_Cow_Shadow.png", .offset = {-1, 7}};

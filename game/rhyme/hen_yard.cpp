@@ -4,6 +4,9 @@
 #include "game/rhyme/stagecraft.h"
 
 namespace pasture {
+
+using namespace rhyme;
+
 namespace {
 
 constexpr Vec2 facingRight = mirrored(axisScale);
@@ -121,7 +124,8 @@ void phase_15_PlayAnimation(Node& layer) {
 // The girl throws two handfuls.
 void phase_15_Animation(Node& layer) {
     Skeleton& girl = addActor(layer, sower);
-    girl.after(0.2F, [&girl] { girl.queue({"Seed_Lips", "Seed_Lips"}); });
+    const auto phase_15_Character_Animation = [&girl] { girl.queue({"Seed_Lips", "Seed_Lips"}); };
+    girl.after(0.2F, phase_15_Character_Animation);
     Particles& seeds = placeOn(layer, make<Particles>("Seed_Particle.plist"),
                                {.at = {439, 470}, .scale = meanScale, .z = 2});
     seeds.stop();

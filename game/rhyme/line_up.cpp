@@ -1,11 +1,9 @@
 // Phases 13 and 25 of the sing-along: who pops in where, and when.
 #include "game/rhyme/line_up.h"
 
-#include "game/rhyme/sing_along.h"
-
 #include <utility>
 
-namespace pasture {
+namespace pasture::rhyme {
 namespace {
 
 constexpr int actorZ = 3;
@@ -240,14 +238,4 @@ void Recap::Phase25_lineShowAction() {
     }
 }
 
-void Ryms_P2::Phase_13() {
-    ActorLayer1->begin();
-    phaseLayers.push_back(std::exchange(ActorLayer1, nullptr));
-}
-
-void Ryms_P2::Phase_25() {
-    ActorLayer2->begin();
-    phaseLayers.push_back(std::exchange(ActorLayer2, nullptr));
-}
-
-} // namespace pasture
+} // namespace pasture::rhyme

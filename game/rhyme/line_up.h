@@ -4,7 +4,7 @@
 
 #include "game/rhyme/stagecraft.h"
 
-namespace pasture {
+namespace pasture::rhyme {
 
 class DanceStage : public Layer {
 protected:
@@ -55,4 +55,4 @@ private:
     std::vector<Skeleton*> animals;
 };
 
-} // namespace pasture
+} // namespace pasture::rhyme

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pasture {
+namespace pasture::rhyme {
 namespace {
 
 constexpr std::string_view blank = " ";
@@ -90,7 +90,11 @@ void Lyrics::showLine(std::string_view key) {
     }
     setX(findLine(key)->left * fx);
     setLine(ZunMultiLanguageString(key));
+    change_Label_LyricsIndexAndLength();
+}
+
+void Lyrics::change_Label_LyricsIndexAndLength() {
     setScaleX(LanguageID == englishLanguageID ? fx : fx * translationSqueeze);
 }
 
-} // namespace pasture
+} // namespace pasture::rhyme

@@ -3,7 +3,7 @@
 
 #include "engine/scene/label.h"
 
-namespace pasture {
+namespace pasture::rhyme {
 
 class Lyrics : public engine::Label {
 public:
@@ -14,9 +14,11 @@ public:
 
 private:
     void setLine(std::string_view text);
+    // Fits the line's width to the language.
+    void change_Label_LyricsIndexAndLength();
 
     std::string_view LyricLine;
     std::vector<Sprite*> outline;
 };
 
-} // namespace pasture
+} // namespace pasture::rhyme

@@ -4,6 +4,9 @@
 #include "game/rhyme/stagecraft.h"
 
 namespace pasture {
+
+using namespace rhyme;
+
 namespace {
 
 constexpr std::string_view pig = "Rhymes_pig";

@@ -9,7 +9,12 @@
 #include "game/rhyme/lyrics.h"
 #include "game/ui/motions.h"
 
+#include <utility>
+
 namespace pasture {
+
+using namespace rhyme;
+
 namespace {
 
 constexpr std::string_view song = "old quorvel.mp3";
@@ -101,6 +106,16 @@ void Ryms_P2::startFilm() {
         }));
     }
     run(sequence(std::move(film)));
+}
+
+void Ryms_P2::Phase_13() {
+    ActorLayer1->begin();
+    phaseLayers.push_back(std::exchange(ActorLayer1, nullptr));
+}
+
+void Ryms_P2::Phase_25() {
+    ActorLayer2->begin();
+    phaseLayers.push_back(std::exchange(ActorLayer2, nullptr));
 }
 
 void Ryms_P2::strikeSet() {

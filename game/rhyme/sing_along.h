@@ -5,9 +5,11 @@
 
 namespace pasture {
 
+namespace rhyme {
 class LineUp;
 class Lyrics;
 class Recap;
+} // namespace rhyme
 
 class Ryms_P2 : public Screen<Ryms_P2> {
 public:
@@ -64,7 +66,7 @@ private:
     void Phase_10();
     void Phase_11();
     void Phase_12();
-    // line_up.cpp
+    // sing_along.cpp: their stages are ready, and only begin.
     void Phase_13();
     void Phase_25();
     // chicken_verse.cpp
@@ -85,11 +87,11 @@ private:
     // They fly through the whole film at z 2: over a phase's layers at z 0 and 1, and behind those at z 2.
     std::vector<Sprite*> birds;
     // Each waits, hidden, until its phase takes it over.
-    LineUp* ActorLayer1 = nullptr;
-    Recap* ActorLayer2 = nullptr;
+    rhyme::LineUp* ActorLayer1 = nullptr;
+    rhyme::Recap* ActorLayer2 = nullptr;
 
     Sprite* BackButton = nullptr;
-    Lyrics* LyricLabel = nullptr;
+    rhyme::Lyrics* LyricLabel = nullptr;
     bool leaving = false;
 };
 

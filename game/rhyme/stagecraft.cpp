@@ -4,7 +4,7 @@
 #include "game/ui/clouds.h"
 #include "game/ui/motions.h"
 
-namespace pasture {
+namespace pasture::rhyme {
 namespace {
 
 struct DistantCloud {
@@ -135,4 +135,4 @@ std::vector<PopLine> addPopLines(Node& layer, Corner corner, Placement style) {
     return lines;
 }
 
-} // namespace pasture
+} // namespace pasture::rhyme

@@ -6,7 +6,7 @@
 
 #include <span>
 
-namespace pasture {
+namespace pasture::rhyme {
 
 // An actor at the mean scale who faces the other way; turning round also gives it the x factor.
 inline constexpr Vec2 turned{-fx, DS};
@@ -78,4 +78,4 @@ struct PopLine {
 // Four lines at scale 0. `style` gives their offset, z and anchor.
 [[nodiscard]] std::vector<PopLine> addPopLines(Node& layer, Corner corner, Placement style);
 
-} // namespace pasture
+} // namespace pasture::rhyme

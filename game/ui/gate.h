@@ -21,7 +21,9 @@ public:
 
     void closeFor(float seconds) {
         close();
-        clock.after(seconds, [this, mine = closings] { shut = shut && mine != closings; });
+        // Only the latest closing may open it again.
+        const auto funSoundON = [this, mine = closings] { shut = shut && mine != closings; };
+        clock.after(seconds, funSoundON);
     }
 
     // True if the gate was open; it then shuts behind the caller.

@@ -59,13 +59,17 @@ void SettingPanel::StopScheduler() {
     setActivityFrozen(true);
     audio().pauseAllEffects();
     audio().pauseMusic();
-    schedule(&SettingPanel::Chack_Share, {.interval = 0.1F});
+    schedule(&SettingPanel::Start_Chck, {.interval = 0.1F});
+}
+
+void SettingPanel::Start_Chck() {
+    logDebug("Share_Is : %d", static_cast<int>(Share_is));
+    Chack_Share();
 }
 
 void SettingPanel::Chack_Share() {
-    logDebug("Share_Is : %d", static_cast<int>(Share_is));
     if (!Share_is) {
-        unschedule(&SettingPanel::Chack_Share);
+        unschedule(&SettingPanel::Start_Chck);
         ChangeLabelSelector();
     }
 }
@@ -80,8 +84,8 @@ void SettingPanel::ChangeLabelSelector() {
 
 // The activity stays frozen on its way out, but the next scene must not inherit the silence.
 void SettingPanel::abandonShare() {
-    if (isScheduled(&SettingPanel::Chack_Share)) {
-        unschedule(&SettingPanel::Chack_Share);
+    if (isScheduled(&SettingPanel::Start_Chck)) {
+        unschedule(&SettingPanel::Start_Chck);
         Share_is = false;
         audio().resumeAllEffects();
         audio().resumeMusic();

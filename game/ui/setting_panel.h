@@ -76,6 +76,7 @@ private:
     void shareTapped();
     [[nodiscard]] bool capture();
     void StopScheduler();
+    void Start_Chck();
     void Chack_Share();
     void ChangeLabelSelector();
     void abandonShare();

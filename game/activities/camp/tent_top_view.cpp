@@ -9,26 +9,26 @@ namespace {
 
 struct StickPlan {
     Posture offScreen;
-    DesignPoint home;
+    DesignPoint StickHome;
 };
 
 constexpr std::array<StickPlan, 4> stickPlans{{
-    {.offScreen = {{1250, 433}}, .home = {877, 433}},
-    {.offScreen = {{-200, 433}}, .home = {172, 433}},
-    {.offScreen = {{524, 900}, 90}, .home = {524, 710}},
-    {.offScreen = {{524, -200}, -90}, .home = {524, 136}},
+    {.offScreen = {{1250, 433}}, .StickHome = {877, 433}},
+    {.offScreen = {{-200, 433}}, .StickHome = {172, 433}},
+    {.offScreen = {{524, 900}, 90}, .StickHome = {524, 710}},
+    {.offScreen = {{524, -200}, -90}, .StickHome = {524, 136}},
 }};
 
 struct NailPlan {
-    DesignPoint home;
+    DesignPoint NailHome;
     DesignPoint hint;
 };
 
 constexpr std::array<NailPlan, 4> nailPlans{{
-    {.home = {130, 593}, .hint = {135, 633}},
-    {.home = {84, 545}, .hint = {89, 583}},
-    {.home = {159, 528}, .hint = {168, 558}},
-    {.home = {105, 475}, .hint = {109, 505}},
+    {.NailHome = {130, 593}, .hint = {135, 633}},
+    {.NailHome = {84, 545}, .hint = {89, 583}},
+    {.NailHome = {159, 528}, .hint = {168, 558}},
+    {.NailHome = {105, 475}, .hint = {109, 505}},
 }};
 
 constexpr const char* nailPicture = "phase1_TentView_zoom_nail_1.png";
@@ -63,7 +63,8 @@ void Phase1_TentVIew::addPieces() {
                                 {.at = offScreen.at, .z = looseStickZ, .rotation = offScreen.rotation});
         sticks[i] = {.sprite = &stick, .home = home, .number = number};
         Sprite& nail = placeOn(*TopView, nailPicture, {.at = {-200, 433}, .z = nailZ, .rotation = 55});
-        nails[i] = {.sprite = &nail, .home = nailPlans[i].home, .hint = nailPlans[i].hint, .number = number};
+        nails[i] = {
+            .sprite = &nail, .home = nailPlans[i].NailHome, .hint = nailPlans[i].hint, .number = number};
     }
     hammer = &placeOn(*TopView, "phase1_TentView_zoom_hummer.png",
                       {.at = hammerHome, .scale = {}, .z = hammerZ, .anchor = {0.5F, 0.1F}});

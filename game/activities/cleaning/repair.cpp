@@ -81,7 +81,8 @@ void phase2_tractorcleaning::burn(Sprite& spot) {
     }
     unschedule(&Self::schedulewelding);
     particleLayer->ShowParticle(false, placeOf(spot), 0.1F);
-    if (std::ranges::all_of(weldSpots, isWelded)) {
+    const bool weldDone = std::ranges::all_of(weldSpots, isWelded);
+    if (weldDone) {
         finishTurn();
     }
 }

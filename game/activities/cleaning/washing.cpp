@@ -87,7 +87,9 @@ void phase2_tractorcleaning::moveSoap(Vec2 finger) {
             lather(*cell);
         }
     }
-    if (std::ranges::none_of(dirt, isShowing) && std::ranges::all_of(foam, isFull)) {
+    const bool dirtCleared = std::ranges::none_of(dirt, isShowing);
+    const bool foamFull = std::ranges::all_of(foam, isFull);
+    if (dirtCleared && foamFull) {
         particleLayer->ShowParticle(false, DesignPoint{685, 484}, 0.1F);
         finishTurn();
         scheduleOnce(&Self::oneWayHint, 1);
@@ -142,7 +144,8 @@ void phase2_tractorcleaning::rinse(std::size_t cell, int step) {
 }
 
 void phase2_tractorcleaning::finishShowerIfRinsed() {
-    if (!std::ranges::all_of(foam, isRinsed)) {
+    const bool showerDone = std::ranges::all_of(foam, isRinsed);
+    if (!showerDone) {
         return;
     }
     for (Sprite* drop : drops) {
@@ -179,7 +182,8 @@ void phase2_tractorcleaning::moveTowel(Vec2 finger) {
             drop->setVisible(false);
         }
     }
-    if (std::ranges::none_of(drops, isShowing)) {
+    const bool towelDone = std::ranges::none_of(drops, isShowing);
+    if (towelDone) {
         particleLayer->ShowParticle(false, aboveHarvester, 0.1F);
         scheduleOnce(&Self::viewComplete, 1.5F);
         // A quick child must not be told to wipe what is already dry.

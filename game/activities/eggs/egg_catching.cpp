@@ -52,10 +52,10 @@ void phase2_roostereggview::init() {
 
     centreLayoutBox();
     place("phase2_rockstaregg_bg-ipphone.png", fullScreen());
-    place("phase2_rockstaregg_fire01.png", {.at = {72, 398}})
-        .run(forever(animate({"phase2_rockstaregg_fire02.png", "phase2_rockstaregg_fire03.png",
-                              "phase2_rockstaregg_fire01.png"},
-                             0.2F)));
+    Sprite& fireSprite = place("phase2_rockstaregg_fire01.png", {.at = {72, 398}});
+    fireSprite.run(forever(animate(
+        {"phase2_rockstaregg_fire02.png", "phase2_rockstaregg_fire03.png", "phase2_rockstaregg_fire01.png"},
+        0.2F)));
     basket.emplace(*this);
     addRooster();
     addCounter();

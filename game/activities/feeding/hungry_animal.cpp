@@ -36,11 +36,11 @@ void HungryAnimal::LookOnFoodSideAnim(int slot) {
     if (stillLooking) {
         return;
     }
-    std::string_view look = species.clips.left;
+    std::string_view look = species.clips.stranim_left;
     if (slot == 1) {
-        look = species.clips.Up;
+        look = species.clips.stranim_Up;
     } else if (slot == slotCount) {
-        look = species.clips.Down;
+        look = species.clips.stranim_Down;
     }
     const float seconds = getAnimationDuartion(look);
     play(look);
@@ -53,7 +53,7 @@ void HungryAnimal::chew(int times) {
     clearTracks();
     setToSetupPose();
     for (int i = 0; i < times; ++i) {
-        queue(species.clips.eating1);
+        queue(species.clips.stranim_eating1);
     }
 }
 

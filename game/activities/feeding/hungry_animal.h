@@ -15,7 +15,7 @@ public:
     void LookOnFoodSideAnim(int slot);
     // The idle queue rests until `idleAgainSoon`.
     void chew(int times);
-    void queueStanding() { queue(species.clips.ideal); }
+    void queueStanding() { queue(species.clips.stranim_ideal); }
     void idleAgainSoon(float seconds) { idleAfter(species.IdleFactor * seconds); }
 
 private:

@@ -6,36 +6,38 @@
 namespace pasture::feeding {
 namespace {
 
-constexpr IdleOrder usualOrder{&Clips::ideal, &Clips::idealEB, &Clips::right, &Clips::idealEB,
-                               &Clips::ideal, &Clips::Up,      &Clips::ideal, &Clips::idealEB,
-                               &Clips::left,  &Clips::ideal,   &Clips::ideal};
-constexpr IdleOrder rabbitOrder{&Clips::ideal,   &Clips::ideal, &Clips::right, &Clips::ideal,
-                                &Clips::idealEB, &Clips::Up,    &Clips::ideal, &Clips::idealEB,
-                                &Clips::ideal,   &Clips::left,  &Clips::ideal};
+constexpr auto ideal = &Clips::stranim_ideal;
+constexpr auto idealEB = &Clips::stranim_idealEB;
+constexpr auto Up = &Clips::stranim_Up;
+constexpr auto left = &Clips::stranim_left;
+constexpr auto right = &Clips::stranim_right;
+
+constexpr IdleOrder usualOrder{ideal, idealEB, right, idealEB, ideal, Up, ideal, idealEB, left, ideal, ideal};
+constexpr IdleOrder rabbitOrder{ideal, ideal, right, ideal, idealEB, Up, ideal, idealEB, ideal, left, ideal};
 
 constexpr Species cow{
     .skeleton = "foodCow",
-    .clips = {.ideal = "Ideal",
-              .idealEB = "Ideal_EB",
+    .clips = {.stranim_ideal = "Ideal",
+              .stranim_idealEB = "Ideal_EB",
               .opening = "Ideal_EB",
-              .Up = "Happy_look_up",
-              .Down = "Happy_look_down",
-              .left = "Happy_look_left",
-              .right = "Ideal_tail_up",
-              .eating1 = "Eat3"},
+              .stranim_Up = "Happy_look_up",
+              .stranim_Down = "Happy_look_down",
+              .stranim_left = "Happy_look_left",
+              .stranim_right = "Ideal_tail_up",
+              .stranim_eating1 = "Eat3"},
     .idleOrder = usualOrder,
     .shadowOffset = {25, 20},
 };
 constexpr Species dog{
     .skeleton = "dog",
-    .clips = {.ideal = "idle",
-              .idealEB = "idle_EB",
+    .clips = {.stranim_ideal = "idle",
+              .stranim_idealEB = "idle_EB",
               .opening = "idle_EB",
-              .Up = "left_up",
-              .Down = "left_down",
-              .left = "left",
-              .right = "right",
-              .eating1 = "eat"},
+              .stranim_Up = "left_up",
+              .stranim_Down = "left_down",
+              .stranim_left = "left",
+              .stranim_right = "right",
+              .stranim_eating1 = "eat"},
     .idleOrder = usualOrder,
     .IdleFactor = 0.97F,
     .shadowScale = {0.5F, 1},
@@ -43,14 +45,14 @@ constexpr Species dog{
 };
 constexpr Species sheep{
     .skeleton = "Sheep",
-    .clips = {.ideal = "ideal",
-              .idealEB = "ideal with blinks",
+    .clips = {.stranim_ideal = "ideal",
+              .stranim_idealEB = "ideal with blinks",
               .opening = "ideal with blinks",
-              .Up = "ideal looking top",
-              .Down = "ideal looking down",
-              .left = "normal_idle_left",
-              .right = "normal_idle_right",
-              .eating1 = "Eat"},
+              .stranim_Up = "ideal looking top",
+              .stranim_Down = "ideal looking down",
+              .stranim_left = "normal_idle_left",
+              .stranim_right = "normal_idle_right",
+              .stranim_eating1 = "Eat"},
     .idleOrder = usualOrder,
     .IdleFactor = 0.53F,
     .shadowScale = {0.8F, 0.8F},
@@ -58,28 +60,28 @@ constexpr Species sheep{
 };
 constexpr Species cat{
     .skeleton = "Character_2",
-    .clips = {.ideal = "Idle",
-              .idealEB = "Idle_EB",
+    .clips = {.stranim_ideal = "Idle",
+              .stranim_idealEB = "Idle_EB",
               .opening = "Happy_EB",
-              .Up = "Left_up",
-              .Down = "Left_down",
-              .left = "Left",
-              .right = "Right",
-              .eating1 = "Eat"},
+              .stranim_Up = "Left_up",
+              .stranim_Down = "Left_down",
+              .stranim_left = "Left",
+              .stranim_right = "Right",
+              .stranim_eating1 = "Eat"},
     .idleOrder = usualOrder,
     .shadowScale = {0, 0},
     .shadowOffset = {0, 20},
 };
 constexpr Species rabbit{
     .skeleton = "Rabbit",
-    .clips = {.ideal = "idle",
-              .idealEB = "idle_iblink",
+    .clips = {.stranim_ideal = "idle",
+              .stranim_idealEB = "idle_iblink",
               .opening = "idle_iblink",
-              .Up = "looking_left_side",
-              .Down = "idle_iblink_down",
-              .left = "looking_left_side",
-              .right = "looking_right_side",
-              .eating1 = "Eat"},
+              .stranim_Up = "looking_left_side",
+              .stranim_Down = "idle_iblink_down",
+              .stranim_left = "looking_left_side",
+              .stranim_right = "looking_right_side",
+              .stranim_eating1 = "Eat"},
     .idleOrder = rabbitOrder,
     .IdleFactor = 1.05F,
     .shadowScale = {0.6F, 2},
@@ -88,14 +90,14 @@ constexpr Species rabbit{
 // The donkey stands mirrored, so its left and right are crossed.
 constexpr Species donkey{
     .skeleton = "Donkey",
-    .clips = {.ideal = "idle_stand",
-              .idealEB = "idle_stand_iblink",
+    .clips = {.stranim_ideal = "idle_stand",
+              .stranim_idealEB = "idle_stand_iblink",
               .opening = "idle_stand_iblink",
-              .Up = "idle_stand_right_view",
-              .Down = "idle_stand_right_view",
-              .left = "idle_stand_right_view",
-              .right = "idle_stand_left_view",
-              .eating1 = "Eating_Cap"},
+              .stranim_Up = "idle_stand_right_view",
+              .stranim_Down = "idle_stand_right_view",
+              .stranim_left = "idle_stand_right_view",
+              .stranim_right = "idle_stand_left_view",
+              .stranim_eating1 = "Eating_Cap"},
     .idleOrder = usualOrder,
     .IdleFactor = 0.93F,
     .shadowScale = {0.65F, 1},

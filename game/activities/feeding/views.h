@@ -17,15 +17,15 @@ enum class Diet { Greens = 1, DogFood = 2 };
 enum class Side { Left, Right };
 
 struct Clips {
-    std::string_view ideal;
-    std::string_view idealEB;
+    std::string_view stranim_ideal;
+    std::string_view stranim_idealEB;
     // The first clip of the idle queue.
     std::string_view opening;
-    std::string_view Up;
-    std::string_view Down;
-    std::string_view left;
-    std::string_view right;
-    std::string_view eating1;
+    std::string_view stranim_Up;
+    std::string_view stranim_Down;
+    std::string_view stranim_left;
+    std::string_view stranim_right;
+    std::string_view stranim_eating1;
 };
 
 // What follows the opening clip in the idle queue.

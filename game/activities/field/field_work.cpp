@@ -96,13 +96,15 @@ void Phase1_V2_TractorView::addVehicles() {
     addEmitter(cutter, "Grain_Cutting.plist", {-300, 75}, 0.6F, 0);
     addEmitter(cutter, "DirtySmoke.plist", {115, 25}, 0.6F, 10);
     addEmitter(cutter, "DirtySmoke.plist", {-110, 25}, 0.4F, 10);
-    harvester = {&cutter, &addEmitter(cutter, "SilencerSmoke.plist", {-50, 345}, 1, 1)};
+    Particles& harvesterSmoke = addEmitter(cutter, "SilencerSmoke.plist", {-50, 345}, 1, 1);
+    harvester = {&cutter, &harvesterSmoke};
 
     Skeleton& tractor = placeSkeleton("Tractor", 0.26F, {.at = {1450, 55}, .scale = {-fx, DS}, .z = 40});
     tractor.play("driving_EB", Loop::Yes);
     addEmitter(tractor, "DirtySmoke.plist", {-115, 8}, 0.6F, 10);
     addEmitter(tractor, "DirtySmoke.plist", {90, 8}, 0.4F, 10);
-    redTractor = {&tractor, &addEmitter(tractor, "SilencerSmoke.plist", {70, 280}, 1, 1)};
+    Particles& tractorSmoke = addEmitter(tractor, "SilencerSmoke.plist", {70, 280}, 1, 1);
+    redTractor = {&tractor, &tractorSmoke};
 }
 
 void Phase1_V2_TractorView::touchBegan(Vec2 point) {

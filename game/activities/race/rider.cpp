@@ -28,8 +28,12 @@ struct Rider::Build {
     std::array<std::string_view, 4> ownHeadSlots;
 };
 
+// The girls, by the number in their files' names.
+constexpr int playerNo = 2;
+constexpr int opponentNo = 1;
+
 const Rider::Build Rider::player{
-    .girlNo = 2,
+    .girlNo = playerNo,
     .loadScale = 0.45F,
     .pedalRate = 1,
     .start = {67, 200},
@@ -42,7 +46,7 @@ const Rider::Build Rider::player{
 };
 
 const Rider::Build Rider::opponent{
-    .girlNo = 1,
+    .girlNo = opponentNo,
     .loadScale = 0.4F,
     .pedalRate = 0.8F,
     .start = {130, 400},

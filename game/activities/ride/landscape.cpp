@@ -23,7 +23,7 @@ struct TilePoint {
 struct TilePlan {
     std::array<TilePoint, 5> trees;
     TilePoint barrel;
-    std::span<const TilePoint> coins;
+    std::span<const TilePoint> CoinPositions;
 };
 
 constexpr auto firstCoins =
@@ -38,16 +38,16 @@ constexpr auto fourthCoins = std::to_array<TilePoint>(
 constexpr std::array plans{
     TilePlan{.trees = {{{581, 506}, {786, 539}, {404, 379}, {110, 501}, {910, 462}}},
              .barrel = {900, 196},
-             .coins = firstCoins},
+             .CoinPositions = firstCoins},
     TilePlan{.trees = {{{110, 501}, {786, 539}, {304, 379}, {581, 506}, {910, 462}}},
              .barrel = {820, 196},
-             .coins = secondCoins},
+             .CoinPositions = secondCoins},
     TilePlan{.trees = {{{304, 579}, {686, 539}, {910, 462}, {110, 501}, {481, 506}}},
              .barrel = {920, 196},
-             .coins = thirdCoins},
+             .CoinPositions = thirdCoins},
     TilePlan{.trees = {{{581, 506}, {110, 501}, {404, 400}, {786, 539}, {910, 462}}},
              .barrel = {820, 196},
-             .coins = fourthCoins},
+             .CoinPositions = fourthCoins},
 };
 
 struct FrontTreePlan {
@@ -101,7 +101,7 @@ void Landscape::addTile(int index) {
         placeOn(*tile.ground, numbered("phase1_horseriding_tree-%02d.png", ++kind), attachedAt(tree));
     }
     tile.barrel = &placeOn(*tile.ground, "phase1_horseriding_barell.png", attachedAt(plan.barrel));
-    for (const Vec2 home : plan.coins) {
+    for (const Vec2 home : plan.CoinPositions) {
         tile.coins.push_back(
             {.sprite = &placeOn(*tile.ground, "phase1_horseriding_coin.png", attachedAt(home)),
              .home = home});

@@ -52,8 +52,9 @@ void phase2_shiphaircutting::init() {
     addSheep();
     scissors = &place("phase2shiphaircut_scissor-off.png", {.at = scissorsHome});
     scissors->setVisible(false);
-    scissors->run(
-        forever(animate({"phase2shiphaircut_scissor-on.png", "phase2shiphaircut_scissor-off.png"}, 0.2F)));
+    const Action scissorsAnimation =
+        animate({"phase2shiphaircut_scissor-on.png", "phase2shiphaircut_scissor-off.png"}, 0.2F);
+    scissors->run(forever(scissorsAnimation));
 
     run(delay(0.5F), CCSoundAction::create("IT'S TIME TO TRIM THE WOOL OF THE SHEEP .mp3", 2.37F),
         delay(0.3F), CCSoundAction::create("DO IT PROPERLY .mp3", 1.33F));
@@ -65,7 +66,8 @@ void phase2_shiphaircutting::addMeadow() {
     place("phase2shiphaircut_i5bg01.png", fullScreen());
     place("phase2shiphaircut_grass.png", {.at = {84, 402}, .scale = unscaled});
     place("phase2shiphaircut_i5bg02.png", fullScreen());
-    place("phase2shiphaircut_frame.png", {.at = {898, 740}, .anchor = Anchor::Top}).run(sway(0.6F, 10));
+    Sprite& hangingFrame = place("phase2shiphaircut_frame.png", {.at = {898, 740}, .anchor = Anchor::Top});
+    hangingFrame.run(sway(0.6F, 10));
 }
 
 void phase2_shiphaircutting::addSheep() {

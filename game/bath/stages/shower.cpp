@@ -28,7 +28,7 @@ ShowerStage::ShowerStage(Bath& bath, const Step& step, const ShowerRule& rule)
 }
 
 void ShowerStage::picked(Vec2 finger) {
-    lastTouch = finger;
+    touchLocation = finger;
     bath.startToolSound(showerSoundSeconds);
     spray.setPosition(finger + rule.spray);
     spray.restart();
@@ -53,7 +53,7 @@ void ShowerStage::faomDownOpacity() {
     if (rule.hidesPanel) {
         bath.panel->HidePanel();
     }
-    const bool washes = rule.aimedByFinger ? rule.body.holds(lastTouch) : rule.body.meets(MoveItem.box());
+    const bool washes = rule.aimedByFinger ? rule.body.holds(touchLocation) : rule.body.meets(MoveItem.box());
     if (rule.sound == AlwaysRenewed || (rule.sound == RenewedOverTheAnimal && washes)) {
         bath.startToolSound(showerSoundSeconds);
     }

@@ -13,14 +13,14 @@ public:
 private:
     void picked(Vec2 finger) override;
     void carry(Vec2 finger) override;
-    void rub(Vec2 finger) override { lastTouch = finger; }
+    void rub(Vec2 finger) override { touchLocation = finger; }
     void stow() override;
     [[nodiscard]] bool soundLoops() const override { return rule.sound == ShowerRule::Sound::Looped; }
     void faomDownOpacity();
 
     const ShowerRule& rule;
     Particles& spray;
-    Vec2 lastTouch;
+    Vec2 touchLocation;
 };
 
 class FixtureStage : public Stage {
