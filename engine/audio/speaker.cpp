@@ -185,8 +185,10 @@ Speaker::~Speaker() {
 }
 
 std::unique_ptr<Speaker> Speaker::openDevice() {
+    // Each voice would otherwise carry the filters for reverb and the like.
+    constexpr std::array<ALCint, 3> noEffects{ALC_MAX_AUXILIARY_SENDS, 0, 0};
     auto speaker = std::make_unique<Speaker>();
-    return speaker->state->attach(alcOpenDevice(nullptr), nullptr) ? std::move(speaker) : nullptr;
+    return speaker->state->attach(alcOpenDevice(nullptr), noEffects.data()) ? std::move(speaker) : nullptr;
 }
 
 std::unique_ptr<Speaker> Speaker::openRecorder() {

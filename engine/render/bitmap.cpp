@@ -1,9 +1,12 @@
-// Shrinks and crops bitmaps.
+// Makes, shrinks and crops bitmaps.
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -19,7 +22,24 @@ Pixel mean(Pixel a, Pixel b, Pixel c, Pixel d) {
     return std::bit_cast<Pixel>(meanOfPair(0) | meanOfPair(8));
 }
 
+// Asking for fresh pages all at once is several times faster than touching them one by one. Only a hint.
+void claimPages([[maybe_unused]] void* start, [[maybe_unused]] std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    if (std::align(page, page, start, bytes) != nullptr) {
+        madvise(start, bytes / page * page, MADV_POPULATE_WRITE);
+    }
+#endif
+}
+
 } // namespace
+
+Bitmap::Bitmap(PixelSize size) : size(size) {
+    const std::size_t count = static_cast<std::size_t>(size.width) * size.height;
+    pixels.reserve(count);
+    claimPages(pixels.data(), count * sizeof(Pixel));
+    pixels.resize(count);
+}
 
 Bitmap Bitmap::halved() const {
     Bitmap half({(size.width + 1) / 2, (size.height + 1) / 2});

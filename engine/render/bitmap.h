@@ -36,8 +36,8 @@ struct Pixel {
 }
 
 struct Bitmap {
-    explicit Bitmap(PixelSize size)
-        : size(size), pixels(static_cast<std::size_t>(size.width) * size.height) {}
+    // All clear.
+    explicit Bitmap(PixelSize size);
 
     // Row 0 is the top one.
     [[nodiscard]] Pixel* row(int y) { return pixels.data() + y * size.width; }

@@ -4,6 +4,7 @@
 #include "engine/io/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <png.h>
 
 namespace engine {
@@ -45,9 +46,7 @@ int sideAt(std::string_view data) {
 }
 
 void premultiply(Pixel& pixel) {
-    if (pixel.a == 0) {
-        pixel = {};
-    } else if (pixel.a < 255) {
+    if (pixel.a < 255 && std::bit_cast<std::uint32_t>(pixel) != 0) {
         pixel = {multiplied(pixel.r, pixel.a), multiplied(pixel.g, pixel.a), multiplied(pixel.b, pixel.a),
                  pixel.a};
     }

@@ -1,4 +1,4 @@
-// A frame: collect what the nodes draw, clear, and submit the batches.
+// A frame: clear, collect what the nodes draw, and submit the batches.
 #include "engine/render/renderer.h"
 
 #include "engine/base/log.h"
@@ -67,6 +67,10 @@ struct Renderer::State {
         if (!pipeline) {
             pipeline.emplace();
         }
+        // First, because a driver may hold on to the last frame's textures until the next one has begun.
+        glViewport(0, 0, frame.width, frame.height);
+        glClearColor(0, 0, 0, backdrop == Backdrop::Black ? 1 : 0);
+        glClear(GL_COLOR_BUFFER_BIT);
         uploads.beginFrame();
         DrawList list(uploads, designArea, frame);
         paint(list);
@@ -75,9 +79,6 @@ struct Renderer::State {
             list.clear();
             paint(list);
         }
-        glViewport(0, 0, frame.width, frame.height);
-        glClearColor(0, 0, 0, backdrop == Backdrop::Black ? 1 : 0);
-        glClear(GL_COLOR_BUFFER_BIT);
         pipeline->draw(list.batches(), frame);
     }
 

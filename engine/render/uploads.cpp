@@ -15,7 +15,9 @@ namespace {
 // Linear filtering starts to skip pixels as the shrink nears 2.
 constexpr float worstShrink = 1.7F;
 // Beyond this, the copies that were drawn longest ago make way for new ones. Those in view never do.
-constexpr std::size_t budgetBytes = 16 << 20;
+constexpr std::size_t budgetBytes = 12 << 20;
+// Nor does any for less than this, or the pictures of an animation would keep pushing each other out.
+constexpr std::size_t bytesWorthMakingRoomFor = 1 << 20;
 // Each picture that is being decoded is in memory at its full size.
 constexpr std::size_t picturesDecodedAtOnce = 4;
 
@@ -135,15 +137,19 @@ const Upload* Uploads::find(Texture& texture, float shrink) {
 
 bool Uploads::fetchMissed() {
     std::vector<Entry*> waiting;
+    std::size_t incoming = 0;
     for (auto& [texture, entry] : entries) {
         if (entry.missed.any()) {
             waiting.push_back(&entry);
+            incoming += entry.bytes();
         }
     }
     if (waiting.empty()) {
         return false;
     }
-    makeRoom();
+    if (incoming >= bytesWorthMakingRoomFor) {
+        makeRoom();
+    }
     // The largest first, so that none is left to be decoded alone at the end.
     std::ranges::sort(waiting, std::greater(), &Entry::bytes);
     std::deque<std::future<std::vector<PreparedCopy>>> decoding;
