@@ -88,8 +88,10 @@ TEST_F(InAWindow, AShareNamesItsPictureAndFinishes) {
 
 TEST(Program, PlaysWithoutASoundDeviceAndKeepsSettingsInTheXdgFolder) {
     const TemporaryFolder home;
-    const ShellResult run = shell("XDG_DATA_HOME='" + home.path() + "' " + program + " 2>&1 & timeout 60 " +
-                                  findWindow + "; kill $!; wait $!");
+    // The device is missed only when the title screen plays its first sound.
+    const std::string awaitSilence = "timeout 60 sh -c 'until grep -qs sound log; do sleep 0.1; done'";
+    const ShellResult run = shell("cd '" + home.path() + "'; XDG_DATA_HOME=$PWD " + program +
+                                  " >log 2>&1 & " + awaitSilence + "; cat log; kill $!; wait $!");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("no sound device"));
     EXPECT_TRUE(std::filesystem::exists(home.path() + "/pasture/settings.txt"));
