@@ -35,6 +35,10 @@ EffectId playButtonSound() {
     return audio().playEffect("Other button.mp3");
 }
 
+void logTouch(Vec2 point) {
+    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+}
+
 void printAllAnimationList(const Skeleton& skeleton) {
     for (const Clip& clip : skeleton.data().clips) {
         logDebug("%s", clip.name.c_str());

@@ -42,6 +42,11 @@ Kind& placeOn(Node& parent, std::shared_ptr<Kind> node, const Placement& placeme
 }
 Sprite& placeOn(Node& parent, std::string_view file, const Placement& placement);
 
+// Whether a touch at `point` takes the node: it is there, and not busy with an earlier touch.
+[[nodiscard]] inline bool isArmedAt(const Node& node, Vec2 point) {
+    return node.opacity() == OpacityFlag::Armed && node.box().holds(point);
+}
+
 class SceneLayer : public Layer {
 public:
     // The set-up. It runs at once when the layer is created, while the scene before may still be showing.
@@ -89,6 +94,8 @@ public:
 
 // The sound of a button.
 EffectId playButtonSound();
+// For the debug log.
+void logTouch(Vec2 point);
 void printAllAnimationList(const Skeleton& skeleton);
 
 } // namespace pasture

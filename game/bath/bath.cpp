@@ -107,7 +107,7 @@ void Bath::touchEnded(Vec2 point) {
             putToolBack();
         }
     }
-    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logTouch(point);
 }
 
 void Bath::hold(ToolStage& stage) {
@@ -180,8 +180,7 @@ void Bath::PhaseComplete() {
 }
 
 void Bath::viewCompletepar() {
-    particleLayer->ShowParticle(true, layoutCentre, plan.finale.burstAfter);
-    panel->NextButtonScaleEffect(0);
+    celebrateFinish(plan.finale.burstAfter);
 }
 
 bool Bath::closeOpenPopup() {

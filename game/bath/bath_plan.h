@@ -3,6 +3,7 @@
 
 #include "game/app/scene_layer.h"
 #include "game/bath/rules.h"
+#include "game/ui/side_panel.h"
 
 namespace pasture {
 
@@ -61,8 +62,6 @@ struct Step {
 
 // The hand comes back this long after a tool is dropped or a close-up is closed early.
 inline constexpr float reminderAfter = 0.2F;
-
-enum class Side { Left, Right };
 
 struct ToolPanelPlan {
     Side side = Side::Right;

@@ -44,7 +44,7 @@ Vec2 ToolIcon::hintPoint() const {
 void ToolPanel::build(Node& scene, const BathPlan& plan) {
     const ToolPanelPlan& tools = plan.tools;
     const bool left = tools.side == Side::Left;
-    const Vec2 edge = left ? towardsLeftEdge : towardsRightEdge;
+    const Vec2 edge = towardsEdge(tools.side);
     back =
         &placeOn(scene, tools.back,
                  {.at = {left ? 90.0F : 946.0F, 377}, .offset = edge, .scale = tools.backScale, .z = backZ});

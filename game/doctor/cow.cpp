@@ -28,7 +28,7 @@ Patient Cow_Care_view::describePatient() const {
                   .AnimLookUp = "Happy_look_up",
                   .AnimLookLeft = "Happy_look_left",
                   .AnimLookRight = "Ideal_tail_up"},
-        .toolPanel = {.side = ToolPanelLayout::Side::Right,
+        .toolPanel = {.side = Side::Right,
                       .scale = meanScale,
                       .slotY = {604 + SlotShift, 494, 384, 274, 164 - SlotShift}},
         .rings = {.onBones = true, .red = true, .scaleOnBone = 1},

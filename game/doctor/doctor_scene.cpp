@@ -32,7 +32,7 @@ void DoctorScene::init() {
     centreLayoutBox();
     addParticleLayer(overlayZ);
     addPanel(overlayZ);
-    if (table.toolPanel.side == ToolPanelLayout::Side::Left) {
+    if (table.toolPanel.side == Side::Left) {
         panel->moveArrowsToTopRow();
     }
     addHintLayer(table.hint.z);
@@ -170,7 +170,7 @@ void DoctorScene::touchEnded(Vec2 point) {
         react(table.reactions.hintReplayed);
         showFirstHint(table.hint.replayDelay);
     }
-    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", static_cast<double>(point.x), static_cast<double>(point.y));
+    logTouch(point);
 }
 
 void DoctorScene::returnTool() {

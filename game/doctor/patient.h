@@ -5,6 +5,7 @@
 #include "game/app/scene_layer.h"
 #include "game/doctor/cues.h"
 #include "game/ui/bone_fit.h"
+#include "game/ui/side_panel.h"
 
 #include <array>
 #include <optional>
@@ -181,11 +182,9 @@ struct ToolPick {
 };
 
 struct ToolPanelLayout {
-    enum class Side { Left, Right };
-
     Side side = Side::Left;
     Vec2 scale = axisScale;
-    std::array<float, toolCount> slotY{604, 494, 384, 274, 164};
+    std::array<float, toolCount> slotY = slotHeights;
     float soundDelay = 0.7F;
 };
 

@@ -87,7 +87,7 @@ Patient Pig_Injerd_view::describePatient() const {
                   .shadow = Placement{.offset = {25, 20}, .scale = {0.5F, 1}, .z = -1},
                   .fits = {{.bone = "ear_R", .shift = {88, 56}},
                            {.bone = "body", .stretch = {0.88F, 1}, .shift = {4, 12}}}};
-    pig.toolPanel.side = ToolPanelLayout::Side::Right;
+    pig.toolPanel.side = Side::Right;
     pig.plucker.arrows = {{.pin = {"ear_R", {38, -58}}, .scale = flipped, .aim = {-40, 23}},
                           {.pin = {"body", {469, -119}}, .scale = flipped, .aim = {-44, 23}},
                           {.pin = {"body", {240, 5}}, .scale = flipped, .aim = {-40, 23}},

@@ -23,7 +23,7 @@ Patient Rooster_injerd_view::describePatient() const {
                   .AnimLookUp = "idle_stand_looking_left_up",
                   .AnimLookLeft = "idle_stand_looking_left",
                   .AnimLookRight = "idle_stand_looking_right_up"},
-        .toolPanel = {.side = ToolPanelLayout::Side::Right},
+        .toolPanel = {.side = Side::Right},
         .rings = {.onBones = true},
         .hint = {.z = 999},
         .voices = {.IntroVoice = "AW THE ROOSTER IS IN BAD SHAPE .mp3",

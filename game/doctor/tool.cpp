@@ -1,7 +1,6 @@
 // What all tools do alike.
 #include "game/doctor/tool.h"
 
-#include "engine/scene/particles.h"
 #include "game/doctor/doctor_scene.h"
 
 #include <algorithm>
@@ -71,10 +70,9 @@ void Tool::stillTargets() {
 
 void Tool::Tool_Partical(Vec2 point) {
     constexpr int sparkleZ = 10000;
+    constexpr std::string_view SparkleParticle = "Dressup_sparkle.plist";
     audio().playEffect("dress up sparkle.mp3");
-    Particles& SparkleParticle =
-        placeOn(scene, make<Particles>("Dressup_sparkle.plist"), {.offset = point, .z = sparkleZ});
-    SparkleParticle.removeWhenFinished();
+    addBurst(scene, SparkleParticle, {.offset = point, .z = sparkleZ});
 }
 
 void Tool::Tool_Partical(Target& target) {

@@ -16,7 +16,7 @@ public:
     [[nodiscard]] std::vector<Guide> guides() const;
 
 private:
-    Sprite& slideIn(Node& layer, std::string_view file, Vec2 home, float wait) const;
+    Sprite& addPiece(Node& layer, std::string_view file, Vec2 home, float wait) const;
 
     ToolPanelLayout layout;
     Sprite* board;

@@ -2,7 +2,7 @@
 #include "game/hubs/barn.h"
 
 #include "game/hubs/feed_machines.h"
-#include "game/hubs/habits.h"
+#include "game/ui/habits.h"
 #include "game/ui/motions.h"
 
 namespace pasture {

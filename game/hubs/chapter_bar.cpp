@@ -7,6 +7,7 @@
 #include "game/hubs/loading_cover.h"
 #include "game/ui/language_selection.h"
 #include "game/ui/motions.h"
+#include "game/ui/side_panel.h"
 
 namespace pasture {
 namespace {
@@ -21,10 +22,6 @@ constexpr Placement button(float x, Vec2 edge, bool usable = true) {
             .offset = edge,
             .scale = meanScale,
             .opacity = usable ? OpacityFlag::Armed : OpacityFlag::Hidden};
-}
-
-bool isTapped(const Sprite& button, Vec2 point) {
-    return button.opacity() == OpacityFlag::Armed && button.box().holds(point);
 }
 
 void press(Sprite& button) {
@@ -58,8 +55,7 @@ void LevelScreen::init() {
 
 void LevelScreen::slideButtonsIn() {
     for (Sprite* sliding : {homeButton, languageButton}) {
-        sliding->run(delay(0.5F), moveTo(0.5F, sliding->position()));
-        sliding->setPosition(DesignPoint{1155, barHeight} + towardsRightEdge);
+        slideIn(*sliding, DesignPoint{1155, barHeight} + towardsRightEdge, 0.5F);
     }
 }
 
@@ -69,13 +65,13 @@ void LevelScreen::idealAction() {
 }
 
 void LevelScreen::touchBegan(Vec2 point) {
-    if (isTapped(*prevArrow, point)) {
+    if (isArmedAt(*prevArrow, point)) {
         arrowTapped(previousChapter);
-    } else if (isTapped(*nextArrow, point)) {
+    } else if (isArmedAt(*nextArrow, point)) {
         arrowTapped(nextChapter);
-    } else if (isTapped(*homeButton, point)) {
+    } else if (isArmedAt(*homeButton, point)) {
         homeTapped();
-    } else if (isTapped(*languageButton, point)) {
+    } else if (isArmedAt(*languageButton, point)) {
         languageTapped();
     }
 }

@@ -5,8 +5,8 @@
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
 #include "game/app/routes.h"
-#include "game/hubs/habits.h"
 #include "game/hubs/loading_cover.h"
+#include "game/ui/habits.h"
 #include "game/ui/motions.h"
 #include "game/ui/skeleton_sprite.h"
 #include "game/ui/timed_actions.h"
@@ -25,15 +25,12 @@ constexpr Role boyRole{
     .shadow = childShadow,
     .habits = IdleHabits{
         "Ideal", "Ideal_EB", {"Lookaround_Up", "Lookaround_Down", "Lookaround_Left", "Jump_happy"}}};
-constexpr Role girlRole{
-    .skeleton = "Girl02_New",
-    .loadScale = 0.2F,
-    .placement = {.at = {859, 429}, .z = 10},
-    .shadow = childShadow,
-    .habits = IdleHabits{"Ideal",
-                         "Ideal_EB",
-                         {"Lookaround_Down", "Lookaround_Up", "Lookaround_Right", "Ideal_Happy_EB"}},
-    .idleStart = 0.3F};
+constexpr Role girlRole{.skeleton = "Girl02_New",
+                        .loadScale = 0.2F,
+                        .placement = {.at = {859, 429}, .z = 10},
+                        .shadow = childShadow,
+                        .habits = habits::girl,
+                        .idleStart = 0.3F};
 constexpr Role fishermanRole{.skeleton = "fisherman",
                              .loadScale = 0.25F,
                              .placement = {.at = {750, 413}, .scale = mirrored(axisScale), .z = 10},

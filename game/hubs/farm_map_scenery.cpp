@@ -3,6 +3,7 @@
 #include "game/app/globals.h"
 #include "game/hubs/farm_map.h"
 #include "game/ui/motions.h"
+#include "game/ui/sky.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void Phase01_Mainview::setSprites() {
     place("Phase01_Main_iphone5_sky.png", fullScreen());
     place(make<Particles>("SkyParticle.plist"), {.at = {512, 750}});
     place("Phase01_Main_iphone5.png", fullScreen(2));
-    clouds = addClouds(1);
+    clouds = addToyClouds(*this, 1);
     addBirds();
     addLake();
 
@@ -57,11 +58,8 @@ void Phase01_Mainview::addBirds() {
         {.start = {-80, 638}, .frames = {7, 8, 9, 0, 2, 3, 4, 5, 6}, .secondsPerFrame = 0.2F},
     }};
     for (const Bird& bird : birds) {
-        std::vector<std::string> flapping(bird.frames.size());
-        std::ranges::transform(bird.frames, flapping.begin(),
-                               [](int frame) { return numbered("mapBird%02d.png", frame); });
-        Sprite& sprite = place("mapBird00.png", {.at = bird.start, .scale = axisScale * 0.7F, .z = 1});
-        sprite.run(forever(animate(flapping, bird.secondsPerFrame)));
+        Sprite& sprite = place(birdPicture, {.at = bird.start, .scale = axisScale * 0.7F, .z = 1});
+        sprite.run(flap(bird.secondsPerFrame, bird.frames));
         sprite.run(driftAcross(12, bird.start + DesignPoint{1200, 0}, bird.start));
     }
 }

@@ -2,7 +2,7 @@
 #include "game/hubs/farmyard.h"
 
 #include "engine/scene/particles.h"
-#include "game/hubs/habits.h"
+#include "game/ui/habits.h"
 
 namespace pasture {
 namespace {

@@ -2,6 +2,7 @@
 #include "engine/scene/particles.h"
 #include "game/hubs/farmyard.h"
 #include "game/ui/motions.h"
+#include "game/ui/sky.h"
 
 namespace pasture {
 namespace {
@@ -50,7 +51,7 @@ void Phase03_Mainview::setSprites() {
     showerParticles = &place(make<Particles>("shower_particlessmall.plist"),
                              {.at = {301, 416}, .scale = axisScale * 0.05F, .z = 50});
     showerParticles->stop();
-    clouds = addClouds(2, 0.7F);
+    clouds = addToyClouds(*this, 2, 0.7F);
     addPond();
     addWindmills();
 

@@ -2,6 +2,7 @@
 #include "engine/scene/particles.h"
 #include "game/hubs/farmyard.h"
 #include "game/ui/motions.h"
+#include "game/ui/sky.h"
 #include "game/ui/timed_actions.h"
 
 namespace pasture {
@@ -58,11 +59,7 @@ void Phase03_Mainview::tapGroundToys(Vec2 point) {
 
 // True if the tap is used up. Clouds never use it up.
 bool Phase03_Mainview::tapWindToys(Vec2 point) {
-    for (Sprite* cloud : clouds) {
-        if (isArmedAt(*cloud, point)) {
-            cloud->run(together(fadeTo(0.5F, 0), scaleBy(0.5F, fx + fy)));
-        }
-    }
+    puffClouds(clouds, point);
     if (isArmedAt(*windmillWings, point)) {
         windmillWings->setOpacity(OpacityFlag::CoolingDown);
         audio().playEffect("wind wheel.mp3");

@@ -49,11 +49,7 @@ protected:
 
     // The role must outlive the hub.
     Character cast(const Role& role);
-    // Five clouds that drift to the right for ever. `smallScale` is that of the first and the last; with it
-    // every cloud also takes its size back each time it comes round.
-    [[nodiscard]] std::vector<Sprite*> addClouds(int z, std::optional<float> smallScale = std::nullopt);
 
-    [[nodiscard]] static bool isArmedAt(const Node& node, Vec2 point);
     static void react(const Character& character);
     // Shuts every other way out and shows a burst.
     void beginLeaving(Vec2 burstPoint);

@@ -1,7 +1,7 @@
 // The cow's verse of the sing-along, phases 2, 3, 4 and 6; its moos are in corner_cows.cpp.
 #include "game/rhyme/sing_along.h"
 #include "game/rhyme/stagecraft.h"
-#include "game/ui/clouds.h"
+#include "game/ui/sky.h"
 
 namespace pasture {
 
@@ -163,7 +163,7 @@ void Ryms_P2::Phase_3() {
     constexpr Placement enlarged{.at = layoutCentre, .scale = unscaled * 1.1F};
     Layer& layer = addPhaseLayer(1);
     placeOn(layer, "rhymes_ph3_bg_iphone02.png", enlarged);
-    Cloud_RunAction(layer);
+    Cloud_Animation(layer);
     placeOn(layer, "rhymes_ph3_bg_iphone01.png", enlarged);
 
     addActors(layer, feeders);

@@ -1,8 +1,8 @@
 // Turns the rows of the phases' tables into nodes.
 #include "game/rhyme/stagecraft.h"
 
-#include "game/ui/clouds.h"
 #include "game/ui/motions.h"
+#include "game/ui/sky.h"
 
 namespace pasture::rhyme {
 namespace {
@@ -107,7 +107,7 @@ void scatter(Node& layer, Prop prop, std::span<const DesignPoint> points) {
 
 void addSky(Node& layer, std::string_view file) {
     placeOn(layer, file, fullScreen());
-    Cloud_RunAction(layer);
+    Cloud_Animation(layer);
 }
 
 void addLandscape(Node& layer, std::string_view sky, std::string_view land) {

@@ -20,6 +20,17 @@ EffectId Activity::playLoop(std::string_view file) {
     return loops.emplace_back(audio().playEffect(file, Loop::Yes));
 }
 
+void Activity::sayOneOf(std::span<const char* const> lines, float secondsShut) {
+    if (voiceGate.pass(secondsShut)) {
+        audio().playEffect(dice().pick(lines));
+    }
+}
+
+void Activity::celebrateFinish(float wait) {
+    particleLayer->ShowParticle(true, layoutCentre, wait);
+    panel->NextButtonScaleEffect(0);
+}
+
 // An activity runs on through the fade, so it can start a loop after the next scene has silenced everything.
 void Activity::onExit() {
     for (const EffectId id : loops) {

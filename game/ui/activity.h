@@ -8,6 +8,8 @@
 #include "game/ui/setting_panel.h"
 #include "game/ui/timed_actions.h"
 
+#include <span>
+
 namespace pasture {
 
 class Activity : public SceneLayer, public PanelOwner {
@@ -20,6 +22,10 @@ protected:
     // A looped effect, which ends with the scene if it is not stopped before.
     EffectId playLoop(std::string_view file);
 
+    // Silent while the voice gate is shut; otherwise it shuts the gate behind the line.
+    void sayOneOf(std::span<const char* const> lines, float secondsShut);
+    // The large burst comes after `wait`; Next beckons at once.
+    void celebrateFinish(float wait);
     void onExit() override;
 
     SettingPanel* panel = nullptr;

@@ -15,8 +15,11 @@ void ParticleSetup::ShowParticle(bool finished, Vec2 point, float wait) {
 void ParticleSetup::ResetTimer() {
     const Vec2 point = activityFinished ? DesignPoint{384, 512} + Vec2{0, I5_Height} : burstPoint;
     audio().playEffect(activityFinished ? "particle 2.mp3" : "particle 1.mp3");
-    const char* file = activityFinished ? "PhaseCompleteParticle.plist" : "Tool_Completion_Particle.plist";
-    place(make<Particles>(file), {.offset = point, .z = 10000}).removeWhenFinished();
+    addBurst(*this, activityFinished ? largeBurstFile : smallBurstFile, {.offset = point, .z = 10000});
+}
+
+void addBurst(Node& parent, std::string_view file, const Placement& placement) {
+    placeOn(parent, make<Particles>(file), placement).removeWhenFinished();
 }
 
 } // namespace pasture

@@ -19,4 +19,10 @@ private:
     Vec2 burstPoint;
 };
 
+inline constexpr std::string_view smallBurstFile = "Tool_Completion_Particle.plist";
+inline constexpr std::string_view largeBurstFile = "PhaseCompleteParticle.plist";
+
+// An emitter that plays at once, without a sound, and removes itself when it has finished.
+void addBurst(Node& parent, std::string_view file, const Placement& placement);
+
 } // namespace pasture

@@ -1,7 +1,7 @@
 // The farm on the title screen, and what its animals do while they wait for the child.
 #include "engine/scene/particles.h"
-#include "game/ui/clouds.h"
 #include "game/ui/motions.h"
+#include "game/ui/sky.h"
 #include "game/ui/title_screen.h"
 
 namespace pasture {
@@ -93,7 +93,7 @@ void HelloWorld::buildLandscape() {
         plantTree("mainscreentree2.png", copse.tree, copse.scale);
     }
     place("mainscreentree11.png", {.at = {75, 57}, .scale = axisScale * 1.2F, .z = 3});
-    Cloud_RunAction(*this);
+    Cloud_Animation(*this);
     plantTree("mainscreentree1.png", {74, 79}, axisScale * 1.2F);
     place(make<Particles>("SkyParticle.plist"), {.at = {512, 750}});
     place("MainScreen_lice1.png", {.at = {309, 35}, .z = 5})

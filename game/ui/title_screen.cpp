@@ -105,7 +105,7 @@ void HelloWorld::touchBegan(Vec2 point) {
 }
 
 void HelloWorld::touchEnded(Vec2 point) {
-    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logTouch(point);
 }
 
 void HelloWorld::keyBackClicked() {

@@ -145,9 +145,7 @@ void Phase3_girlApplecollect::putInBasket(Sprite& apple) {
 
     particleLayer->ShowParticle(false, DesignPoint{373, 378}, 0.1F);
     hintLayer->HideRoundHint();
-    if (voiceGate.pass(1.6F)) {
-        audio().playEffect(dice().pick(std::array{"YES .mp3", "BE CAREFUL .mp3"}));
-    }
+    sayOneOf(std::array{"YES .mp3", "BE CAREFUL .mp3"}, 1.6F);
     react("Left_U_Happy_wITHbAG");
     if (++appleCount == apples.size()) {
         celebrate();
@@ -166,7 +164,7 @@ void Phase3_girlApplecollect::touchEnded(Vec2 point) {
         selectedApple->sprite->setPosition(selectedApple->home);
         selectedApple = nullptr;
     }
-    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logTouch(point);
 }
 
 void Phase3_girlApplecollect::react(std::string_view clip) {
@@ -201,8 +199,7 @@ void Phase3_girlApplecollect::girlDownAnimation() {
 }
 
 void Phase3_girlApplecollect::viewComplete() {
-    particleLayer->ShowParticle(true, layoutCentre, 0.1F);
-    panel->NextButtonScaleEffect(0);
+    celebrateFinish(0.1F);
 }
 
 } // namespace pasture

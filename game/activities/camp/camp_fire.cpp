@@ -2,6 +2,7 @@
 #include "game/activities/camp/camp_fire.h"
 
 #include "game/app/globals.h"
+#include "game/ui/sky.h"
 
 #include <limits>
 
@@ -53,7 +54,7 @@ std::vector<Guide> Phase01_View01_Fire::guides() const {
 }
 
 void Phase01_View01_Fire::touchBegan(Vec2 point) {
-    puffClouds(point);
+    puffClouds(clouds, point);
     pickUp(point);
     if (RubState != Rub::Lit && rubbingStick->box().holds(point)) {
         RubState = Rub::Begun;
@@ -128,8 +129,7 @@ void Phase01_View01_Fire::fireBurning() {
     }
     run(CCSoundAction::create("HEY THERE IS FIRE HERE .mp3", 2.02F), delay(0.3F),
         CCSoundAction::create("WOW THE CAMP FIRE IS READY .mp3", 3.4F));
-    particleLayer->ShowParticle(true, layoutCentre, 0.5F);
-    panel->NextButtonScaleEffect(0);
+    celebrateFinish(0.5F);
     campers.jump();
     scheduleOnce(&Phase01_View01_Fire::Game_Complete, 5.5F);
 }

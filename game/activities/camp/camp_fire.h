@@ -52,10 +52,8 @@ private:
 
     // In camp_fire_scenery.cpp.
     void setSprites();
-    void addClouds();
     void Bird_action();
     void addCharacters();
-    void puffClouds(Vec2 point);
 
     // In camp_fire_piles.cpp.
     void layOut(Pile& pile, const Material& material);

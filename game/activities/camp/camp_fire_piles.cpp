@@ -187,9 +187,7 @@ void Phase01_View01_Fire::stone_indication() {
 }
 
 void Phase01_View01_Fire::Apprecaition_vocal() {
-    if (voiceGate.pass(2)) {
-        audio().playEffect(dice().pick(cheers));
-    }
+    sayOneOf(cheers, 2);
 }
 
 } // namespace pasture

@@ -1,35 +1,15 @@
 // What surrounds the camp fire: the meadow, the sky with its clouds and birds, and those who look on.
 #include "game/activities/camp/camp_fire.h"
 #include "game/ui/motions.h"
+#include "game/ui/sky.h"
 
 namespace pasture {
 namespace {
 
-struct Cloud {
-    DesignPoint start;
-    float size;
-    float crossing;
-    float restartX;
-    float rest;
-};
-
-constexpr std::array<Cloud, 5> cloudCourses{{
-    {.start = {248, 658}, .size = 0.7F, .crossing = 50, .restartX = -50, .rest = 0},
-    {.start = {420, 708}, .size = 1, .crossing = 20, .restartX = -150, .rest = 5},
-    {.start = {844, 691}, .size = 1, .crossing = 20, .restartX = -150, .rest = 2},
-    {.start = {-150, 706}, .size = 1, .crossing = 27, .restartX = -150, .rest = 2},
-    {.start = {-150, 640}, .size = 0.7F, .crossing = 33, .restartX = -150, .rest = 2},
-}};
-
-struct Bird {
-    DesignPoint start;
-    float restartX;
-};
-
-constexpr std::array<Bird, 3> flock{{
-    {.start = {257, 646}, .restartX = -507},
-    {.start = {227, 666}, .restartX = -477},
-    {.start = {225, 622}, .restartX = -475},
+constexpr std::array<Drifter, 3> flock{{
+    {.start = {257, 646}, .size = 0.6F, .seconds = 20, .exitX = 1300, .entryX = -507},
+    {.start = {227, 666}, .size = 0.6F, .seconds = 20, .exitX = 1300, .entryX = -477},
+    {.start = {225, 622}, .size = 0.6F, .seconds = 20, .exitX = 1300, .entryX = -475},
 }};
 
 constexpr std::array<DesignPoint, 4> shrubs{{{112, 333}, {18, 127}, {979, 273}, {981, 125}}};
@@ -61,38 +41,13 @@ void Phase01_View01_Fire::setSprites() {
         place("phase01View01_tree-01.png", {.at = shrub, .z = 5});
     }
     place("Phase01View01_sand.png", {.at = {501, 255}, .z = 3});
-    addClouds();
+    clouds = addToyClouds(*this, 2, 0.7F);
     Bird_action();
 }
 
-void Phase01_View01_Fire::addClouds() {
-    for (const Cloud& course : cloudCourses) {
-        Sprite& cloud = place("cloud.png", {.at = course.start, .scale = axisScale * course.size, .z = 2});
-        cloud.run(forever(moveTo(course.crossing, DesignPoint{1200, course.start.y}), fadeOut(0.1F),
-                          moveTo(0.1F, DesignPoint{course.restartX, course.start.y}), fadeIn(0.1F),
-                          scaleTo(0, DS * course.size), delay(course.rest)));
-        clouds.push_back(&cloud);
-    }
-}
-
-// A tapped cloud is gone until it comes round again.
-void Phase01_View01_Fire::puffClouds(Vec2 point) {
-    for (Sprite* cloud : clouds) {
-        if (cloud->opacity() == OpacityFlag::Armed && cloud->box().holds(point)) {
-            cloud->run(together(scaleBy(0.5F, 2 * DS), fadeTo(0.5F, OpacityFlag::Hidden)));
-        }
-    }
-}
-
 void Phase01_View01_Fire::Bird_action() {
-    std::vector<std::string> flapping;
-    for (const int frame : {5, 6, 7, 8, 9, 0, 2, 3, 4}) {
-        flapping.push_back(numbered("mapBird%02d.png", frame));
-    }
-    for (const auto& [start, restartX] : flock) {
-        Sprite& bird = place("mapBird00.png", {.at = start, .scale = meanScale * 0.6F, .z = 2});
-        bird.run(forever(animate(flapping, 0.18F)));
-        bird.run(driftAcross(20, DesignPoint{1300, start.y}, DesignPoint{restartX, start.y}));
+    for (const Drifter& bird : flock) {
+        addDrifter(*this, birdPicture, bird, 2).run(flap(0.18F));
     }
 }
 

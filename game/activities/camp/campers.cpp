@@ -1,6 +1,7 @@
 // The children's and the sun's habits.
 #include "game/activities/camp/campers.h"
 
+#include "game/ui/habits.h"
 #include "game/ui/timed_actions.h"
 
 namespace pasture {
@@ -10,17 +11,6 @@ constexpr IdleHabits boyHabits{
     .idle = "Ideal",
     .blink = "Ideal_EB",
     .looks = {"Lookaround_Up", "Lookaround_Down", "Lookaround_Left", "Ideal_Happy"},
-};
-constexpr IdleHabits girlHabits{
-    .idle = "Ideal",
-    .blink = "Ideal_EB",
-    .looks = {"Lookaround_Down", "Lookaround_Up", "Lookaround_Right", "Ideal_Happy_EB"},
-};
-constexpr IdleHabits sunHabits{
-    .idle = "Ideal",
-    .blink = "Ideal",
-    .looks = {"Ideal", "Ideal", "Lookaround", "Lookaround"},
-    .IdleFactor = 0.7F,
 };
 
 Skeleton& addChild(Node& camp, std::string_view name, const Placement& placement) {
@@ -35,7 +25,7 @@ void Campers::arrive(Node& camp, const Placement& boyStands, const Placement& gi
     boy = &addChild(camp, "boy02", boyStands);
     girl = &addChild(camp, "Girl02_New", girlStands);
     boy->run(delay(0.1F), startIdling(*boy, boyHabits));
-    girl->run(delay(0.3F), startIdling(*girl, girlHabits));
+    girl->run(delay(0.3F), startIdling(*girl, habits::girl));
 }
 
 void Campers::watch() {
@@ -55,7 +45,7 @@ void Campers::jump() {
 
 void Campers::idleAfter(float seconds) {
     boy->run(delay(seconds), startIdling(*boy, boyHabits));
-    girl->run(delay(seconds), startIdling(*girl, girlHabits));
+    girl->run(delay(seconds), startIdling(*girl, habits::girl));
 }
 
 void Campers::perform(std::string_view boyClip, std::string_view girlClip) {
@@ -67,7 +57,7 @@ void Campers::perform(std::string_view boyClip, std::string_view girlClip) {
 
 void addSun(Node& camp, const Placement& placement) {
     Skeleton& sun = placeOn(camp, make<Skeleton>("Sun", 0.7F), placement);
-    sun.run(delay(0.1F), startIdling(sun, sunHabits));
+    sun.run(delay(0.1F), startIdling(sun, habits::sun));
 }
 
 } // namespace pasture

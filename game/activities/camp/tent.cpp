@@ -2,6 +2,7 @@
 #include "game/activities/camp/tent.h"
 
 #include "game/app/globals.h"
+#include "game/ui/pointing_hand.h"
 
 namespace pasture {
 namespace {
@@ -106,13 +107,13 @@ void Phase1_TentVIew::Indication() {
         hintLayer->OneWayHintAnimation(0, DesignPoint{853, 507}, DesignPoint{779, 634}, 1000, 1);
         break;
     case Stage::Nails:
-        pointTopHandAt(nails.front().hint);
+        pointAt(*topHand, nails.front().hint);
         if (cornersServed() > 0) {
             random_hint();
         }
         break;
     case Stage::Hammer:
-        pointTopHandAt({162, 510});
+        pointAt(*topHand, DesignPoint{162, 510});
         break;
     case Stage::Bedding:
         hintLayer->OneWayHintAnimation(0, DesignPoint{184, 165}, DesignPoint{535, 244}, 1000, 1);
@@ -125,9 +126,7 @@ void Phase1_TentVIew::Indication() {
 }
 
 void Phase1_TentVIew::Random_Appreciation() {
-    if (voiceGate.pass(2.5F)) {
-        audio().playEffect(dice().pick(cheers));
-    }
+    sayOneOf(cheers, 2.5F);
 }
 
 } // namespace pasture

@@ -73,8 +73,6 @@ private:
     void addPieces();
     void Tent_TopView_Show();
     void Tent_TopView_Hide();
-    void pointTopHandAt(DesignPoint point);
-    void hideTopHand();
     void random_hint();
     void random_scaling();
     void Arrow_Indication();

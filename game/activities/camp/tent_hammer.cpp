@@ -2,6 +2,7 @@
 #include "game/activities/camp/tent.h"
 #include "game/activities/camp/tent_layout.h"
 #include "game/ui/motions.h"
+#include "game/ui/pointing_hand.h"
 
 namespace pasture {
 namespace {
@@ -20,13 +21,13 @@ void Phase1_TentVIew::offerHammer() {
 }
 
 void Phase1_TentVIew::pickHammer(Vec2 point) {
-    if (HammerBusy || hammer->opacity() != OpacityFlag::Armed || !hammer->box().holds(point)) {
+    if (HammerBusy || !isArmedAt(*hammer, point)) {
         return;
     }
     HammerHeld = true;
     hammer->stopAllActions();
     hammer->setScale(meanScale);
-    hideTopHand();
+    withdraw(*topHand);
     hintLayer->HideHint();
     takeInHand(*hammer, point);
 }

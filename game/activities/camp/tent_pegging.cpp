@@ -2,6 +2,7 @@
 #include "engine/scene/progress_bar.h"
 #include "game/activities/camp/tent.h"
 #include "game/activities/camp/tent_layout.h"
+#include "game/ui/pointing_hand.h"
 
 #include <algorithm>
 
@@ -28,8 +29,7 @@ void Phase1_TentVIew::beginStage(Stage stage) {
 // The nails lie close enough for their boxes to overlap; the first one wins.
 Phase1_TentVIew::Piece* Phase1_TentVIew::pieceAt(Pieces& pieces, Vec2 point) {
     for (Piece& piece : pieces) {
-        if (!piece.fixed && piece.sprite->opacity() == OpacityFlag::Armed &&
-            piece.sprite->box().holds(point)) {
+        if (!piece.fixed && isArmedAt(*piece.sprite, point)) {
             logDebug("Stick_select=%d", piece.number);
             return &piece;
         }
@@ -124,7 +124,7 @@ void Phase1_TentVIew::pickNail(Vec2 point) {
     nail.stopAllActions();
     nail.setScale(meanScale);
     unschedule(&Phase1_TentVIew::random_scaling);
-    hideTopHand();
+    withdraw(*topHand);
     takeInHand(nail, point);
 }
 

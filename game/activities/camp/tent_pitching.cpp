@@ -96,7 +96,7 @@ void Phase1_TentVIew::offerBedsheet() {
 }
 
 void Phase1_TentVIew::pickBedsheet(Vec2 point) {
-    if (Bedsheet->opacity() != OpacityFlag::Armed || !Bedsheet->box().holds(point)) {
+    if (!isArmedAt(*Bedsheet, point)) {
         return;
     }
     BeddingHeld = true;
@@ -144,8 +144,7 @@ void Phase1_TentVIew::Badding_action() {
 void Phase1_TentVIew::view_complete() {
     campers.jump();
     campers.idleAfter(2);
-    particleLayer->ShowParticle(true, layoutCentre, 0.5F);
-    panel->NextButtonScaleEffect(0);
+    celebrateFinish(0.5F);
     if (voiceGate.isOpen()) {
         audio().playEffect("VERY GOOD YIPPIEEE.mp3");
     }

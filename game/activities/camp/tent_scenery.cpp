@@ -2,28 +2,21 @@
 #include "engine/scene/particles.h"
 #include "game/activities/camp/tent.h"
 #include "game/ui/motions.h"
+#include "game/ui/sky.h"
 
 namespace pasture {
 namespace {
 
-struct Cloud {
-    DesignPoint start;
-    float size;
-    float crossing;
-    float exitX;
-    float entryX = 1300;
-};
-
-constexpr std::array<Cloud, 9> cloudCourses{{
-    {.start = {118, 694}, .size = 0.3F, .crossing = 40, .exitX = -368, .entryX = 1418},
-    {.start = {287, 706}, .size = 0.8F, .crossing = 45, .exitX = -537, .entryX = 1587},
-    {.start = {503, 690}, .size = 0.35F, .crossing = 50, .exitX = -753},
-    {.start = {601, 727}, .size = 0.5F, .crossing = 55, .exitX = -851},
-    {.start = {633, 670}, .size = 0.35F, .crossing = 60, .exitX = -883},
-    {.start = {564, 619}, .size = 0.35F, .crossing = 65, .exitX = -869},
-    {.start = {852, 705}, .size = 0.6F, .crossing = 70, .exitX = -796},
-    {.start = {995, 689}, .size = 0.3F, .crossing = 75, .exitX = -1245},
-    {.start = {942, 600}, .size = 0.45F, .crossing = 80, .exitX = -1192},
+constexpr std::array<Drifter, 9> clouds{{
+    {.start = {118, 694}, .size = 0.3F, .seconds = 40, .exitX = -368, .entryX = 1418},
+    {.start = {287, 706}, .size = 0.8F, .seconds = 45, .exitX = -537, .entryX = 1587},
+    {.start = {503, 690}, .size = 0.35F, .seconds = 50, .exitX = -753},
+    {.start = {601, 727}, .size = 0.5F, .seconds = 55, .exitX = -851},
+    {.start = {633, 670}, .size = 0.35F, .seconds = 60, .exitX = -883},
+    {.start = {564, 619}, .size = 0.35F, .seconds = 65, .exitX = -869},
+    {.start = {852, 705}, .size = 0.6F, .seconds = 70, .exitX = -796},
+    {.start = {995, 689}, .size = 0.3F, .seconds = 75, .exitX = -1245},
+    {.start = {942, 600}, .size = 0.45F, .seconds = 80, .exitX = -1192},
 }};
 
 constexpr std::array<DesignPoint, 4> CampTent{{{121, 334}, {356, 410}, {633, 423}, {928, 366}}};
@@ -98,10 +91,8 @@ void Phase1_TentVIew::addCampSite() {
 }
 
 void Phase1_TentVIew::cloud_action() {
-    for (const Cloud& course : cloudCourses) {
-        const float y = course.start.y;
-        place("cloud.png", {.at = course.start, .scale = meanScale * course.size})
-            .run(driftAcross(course.crossing, DesignPoint{course.exitX, y}, DesignPoint{course.entryX, y}));
+    for (const Drifter& cloud : clouds) {
+        addDrifter(*this, "cloud.png", cloud);
     }
     addSun(*this, {.at = {416, 596}, .scale = {-fx, DS}});
 }

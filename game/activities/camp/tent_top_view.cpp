@@ -3,6 +3,7 @@
 #include "game/activities/camp/tent.h"
 #include "game/activities/camp/tent_layout.h"
 #include "game/ui/motions.h"
+#include "game/ui/pointing_hand.h"
 
 namespace pasture {
 namespace {
@@ -32,20 +33,14 @@ constexpr std::array<NailPlan, 4> nailPlans{{
 }};
 
 constexpr const char* nailPicture = "phase1_TentView_zoom_nail_1.png";
-constexpr float pointingDown = -135;
 
 } // namespace
 
 void Phase1_TentVIew::tent_topview_create() {
     TopView = &add(make<Layer>(), 10);
     placeOn(*TopView, "phase1_TentView_zoom_iphone.png", fullScreen(lawnZ));
-    topHand = &placeOn(*TopView, "Indication_Hand.png",
-                       {.offset = ParkedPosition,
-                        .scale = meanScale * 0.75F,
-                        .z = 1000,
-                        .anchor = {0.1F, 0.9F},
-                        .rotation = pointingDown});
-    topHand->setVisible(false);
+    topHand = &addPointingHand(*TopView, 1000);
+    topHand->setRotation(pointingDown);
     Spark = &placeOn(*TopView, "horseride_logo-spark.png", {.at = {118, 34}, .z = clothZ, .rotation = 45});
     Spark->setVisible(false);
     Spark->run(forever(pulse(0.1F, axisScale * 1.2F, axisScale)));
@@ -109,17 +104,6 @@ void Phase1_TentVIew::Tent_TopView_Hide() {
     HammerBusy = false;
     TopView->run(scaleTo(0.1F, 0));
     advanceTentPicture();
-}
-
-void Phase1_TentVIew::pointTopHandAt(DesignPoint point) {
-    topHand->stopAllActions();
-    topHand->setPosition(point);
-    topHand->run(forever(show(), jumpBy(0.75F, {}, 20 * fy)));
-}
-
-void Phase1_TentVIew::hideTopHand() {
-    topHand->stopAllActions();
-    topHand->setVisible(false);
 }
 
 void Phase1_TentVIew::random_hint() {

@@ -3,6 +3,7 @@
 #include "game/activities/cleaning/decal_places.h"
 #include "game/activities/cleaning/tractor_cleaning.h"
 #include "game/ui/insects.h"
+#include "game/ui/side_panel.h"
 
 namespace pasture {
 namespace {
@@ -14,16 +15,8 @@ constexpr int toolZ = 11;
 constexpr int hintZ = 99;
 constexpr int sprayZ = 6008;
 
-constexpr DesignPoint topSlot{80, 604};
-constexpr DesignPoint nextSlot{0, -110};
+constexpr float slideDelay = 1;
 constexpr std::size_t mirroredDirt = 5;
-
-Sprite& slideIn(Sprite& sprite) {
-    const Vec2 target = sprite.position();
-    sprite.setPosition(target + DesignPoint{-500, 0});
-    sprite.run(delay(1), moveTo(0.5F, target));
-    return sprite;
-}
 
 // Pictures are counted from 1.
 std::string pictureFor(const char* pattern, std::size_t index) {
@@ -61,13 +54,13 @@ void phase2_tractorcleaning::init() {
 }
 
 void phase2_tractorcleaning::addToolPanel() {
-    sidePanel =
-        &slideIn(place("FV_Side_Panel_L.png", {.at = {70, 384}, .offset = towardsLeftEdge, .z = sidePanelZ}));
-    DesignPoint slot = topSlot;
-    for (const std::string& file : frames("phase2_tractorclean_paneltool%d.png", 1, toolCount)) {
-        toolIcons.push_back(&slideIn(place(
-            file, {.at = slot, .offset = towardsLeftEdge, .z = toolZ, .opacity = OpacityFlag::Dimmed})));
-        slot = slot + nextSlot;
+    sidePanel = &place(sideBoardPicture, {.at = {70, 384}, .offset = towardsLeftEdge, .z = sidePanelZ});
+    slideIn(*sidePanel, Side::Left, slideDelay);
+    for (const float y : slotHeights) {
+        Sprite& toolIcon =
+            place(pictureFor("phase2_tractorclean_paneltool%d.png", toolIcons.size()),
+                  {.at = {80, y}, .offset = towardsLeftEdge, .z = toolZ, .opacity = OpacityFlag::Dimmed});
+        toolIcons.push_back(&slideIn(toolIcon, Side::Left, slideDelay));
     }
     icon(turn).setOpacity(OpacityFlag::Armed);
 }

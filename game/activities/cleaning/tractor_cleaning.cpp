@@ -74,7 +74,7 @@ DesignPoint phase2_tractorcleaning::placeOf(const Node& decal) const {
 }
 
 void phase2_tractorcleaning::touchEnded(Vec2 point) {
-    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logTouch(point);
     if (selectedTool == Tool::None) {
         if (turn > Tool::Welder) {
             scheduleOnce(&Self::oneWayHint, 0.5F);
@@ -142,14 +142,11 @@ void phase2_tractorcleaning::oneWayHint() {
 }
 
 void phase2_tractorcleaning::appre() {
-    if (voiceGate.pass(2)) {
-        audio().playEffect(dice().pick(std::array{"GOOD JOB .mp3", "PERFECT .mp3", "THAT'S NICE .mp3"}));
-    }
+    sayOneOf(std::array{"GOOD JOB .mp3", "PERFECT .mp3", "THAT'S NICE .mp3"}, 2);
 }
 
 void phase2_tractorcleaning::viewComplete() {
-    particleLayer->ShowParticle(true, layoutCentre, 0.1F);
-    panel->NextButtonScaleEffect(0);
+    celebrateFinish(0.1F);
 }
 
 } // namespace pasture

@@ -117,7 +117,7 @@ void phase2_roostereggview::touchMoved(Vec2 point) {
 void phase2_roostereggview::touchEnded(Vec2 point) {
     panel->ShowPanel();
     isBasketHeld = false;
-    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logTouch(point);
 }
 
 void phase2_roostereggview::eggmethod() {

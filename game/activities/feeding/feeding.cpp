@@ -4,27 +4,13 @@
 #include "engine/scene/particles.h"
 #include "game/activities/feeding/hungry_animal.h"
 #include "game/app/globals.h"
+#include "game/ui/pointing_hand.h"
 
 #include <algorithm>
 
 namespace pasture {
 namespace {
 
-using feeding::Side;
-
-struct PanelPlace {
-    float boardX;
-    float slotX;
-    Vec2 towardsEdge;
-    // Where it waits before it slides in, from its place.
-    DesignPoint offstage;
-};
-
-constexpr PanelPlace onTheLeft{
-    .boardX = 70, .slotX = 80, .towardsEdge = towardsLeftEdge, .offstage = {-500, 0}};
-constexpr PanelPlace onTheRight{
-    .boardX = 954, .slotX = 964, .towardsEdge = towardsRightEdge, .offstage = {500, 0}};
-constexpr std::array<float, feeding::slotCount> slotHeights{604, 494, 384, 274, 164};
 constexpr float slideDelay = 0.5F;
 constexpr int boardZ = 10;
 constexpr int iconZ = 11;
@@ -33,10 +19,6 @@ constexpr Vec2 mouthLift{0, 10};
 // The food rides above the finger, so that a small hand does not hide it.
 constexpr Vec2 aboveFinger{0, 70 * fx};
 constexpr float flyBackSeconds = 0.2F;
-
-const PanelPlace& panelPlace(const feeding::View& view) {
-    return view.PanelDirection == Side::Left ? onTheLeft : onTheRight;
-}
 
 } // namespace
 
@@ -60,9 +42,7 @@ void FoodView_All::init() {
     run(delay(0.75F), CCSoundAction::create(numbered("FV_START_VOCAL_V%d.mp3", view.number), 4));
 
     addCrumbs();
-    hand = &place("Indication_Hand.png",
-                  {.offset = ParkedPosition, .scale = meanScale * 0.75F, .z = 500, .anchor = {0.1F, 0.9F}});
-    hand->setVisible(false);
+    hand = &addPointingHand(*this, 500);
     scheduleOnce(&FoodView_All::showHandIndication, 1);
     if (view.insects) {
         releaseInsects(*this, *view.insects);
@@ -70,30 +50,28 @@ void FoodView_All::init() {
 }
 
 void FoodView_All::addFoodPanel() {
-    const PanelPlace& side = panelPlace(view);
-    sidePanel = &slideIn("FV_Side_Panel_L.png", {side.boardX, layoutCentre.y}, {DS, fy}, boardZ);
+    const Side side = view.PanelDirection;
+    const float boardX = side == Side::Left ? 70 : 954;
+    const float slotX = boardX + 10;
+    const auto addPiece = [&](std::string_view file, DesignPoint at, Vec2 scale, int z) {
+        Sprite& piece = place(file, {.at = at, .offset = towardsEdge(side), .scale = scale, .z = z});
+        return &slideIn(piece, side, slideDelay);
+    };
+    sidePanel = addPiece(sideBoardPicture, {boardX, layoutCentre.y}, {DS, fy}, boardZ);
     run(delay(slideDelay), CCSoundAction::create("PANNEL ENTRY.mp3", 0.44F));
 
     const std::string icons = numbered("FV_V%d_Food_Panel_", static_cast<int>(view.FoodType));
     for (int slot = 1; slot <= feeding::slotCount; ++slot) {
         foods[slot - 1] = {
             .slot = slot,
-            .icon = &slideIn(icons + numbered("%d.png", slot), {side.slotX, slotHeights[slot - 1]}, meanScale,
-                             iconZ),
+            .icon =
+                addPiece(icons + numbered("%d.png", slot), {slotX, slotHeights[slot - 1]}, meanScale, iconZ),
             .moveItem =
                 &place(foodPicture(slot, 1), {.offset = ParkedPosition, .scale = meanScale, .z = 100}),
         };
     }
     // The long foods, carrot and sausage, are held at a slant.
     foods[1].moveItem->setRotation(-15);
-}
-
-Sprite& FoodView_All::slideIn(std::string_view file, DesignPoint at, Vec2 scale, int z) {
-    const PanelPlace& side = panelPlace(view);
-    Sprite& sprite =
-        place(file, {.at = at + side.offstage, .offset = side.towardsEdge, .scale = scale, .z = z});
-    sprite.run(delay(slideDelay), moveTo(0.5F, at + side.towardsEdge));
-    return sprite;
 }
 
 void FoodView_All::addCrumbs() {
@@ -112,8 +90,7 @@ void FoodView_All::showHandIndication() {
 
 void FoodView_All::hideHand() {
     unschedule(&FoodView_All::showHandIndication);
-    hand->stopAllActions();
-    hand->setVisible(false);
+    withdraw(*hand);
 }
 
 std::vector<Guide> FoodView_All::guides() const {
@@ -159,7 +136,7 @@ void FoodView_All::touchMoved(Vec2 point) {
 }
 
 void FoodView_All::touchEnded(Vec2 point) {
-    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logTouch(point);
     if (!isCarrying()) {
         return;
     }

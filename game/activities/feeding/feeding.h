@@ -30,7 +30,6 @@ private:
 
     void init() override;
     void addFoodPanel();
-    Sprite& slideIn(std::string_view file, DesignPoint at, Vec2 scale, int z);
     void addCrumbs();
     void showHandIndication();
     void hideHand();

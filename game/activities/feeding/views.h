@@ -3,6 +3,7 @@
 
 #include "game/app/design.h"
 #include "game/ui/insects.h"
+#include "game/ui/side_panel.h"
 
 #include <array>
 #include <optional>
@@ -14,7 +15,6 @@ inline constexpr int slotCount = 5;
 
 // The five foods on the panel. The number is the one in their pictures' names.
 enum class Diet { Greens = 1, DogFood = 2 };
-enum class Side { Left, Right };
 
 struct Clips {
     std::string_view stranim_ideal;

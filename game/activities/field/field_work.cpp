@@ -3,6 +3,7 @@
 
 #include "engine/scene/particles.h"
 #include "game/activities/field/passers_by.h"
+#include "game/ui/pointing_hand.h"
 
 namespace pasture {
 namespace {
@@ -82,9 +83,7 @@ void Phase1_V2_TractorView::init() {
     addCycleGirl(*this);
     addDucks(*this);
 
-    hand = &place("Indication_Hand.png",
-                  {.offset = ParkedPosition, .scale = meanScale * 0.75F, .z = 1000, .anchor = {0.1F, 0.9F}});
-    hand->setVisible(false);
+    hand = &addPointingHand(*this, 1000);
     scheduleOnce(&Phase1_V2_TractorView::showHandIndication, 1.5F);
     run(delay(0.5F), CCSoundAction::create("THE CROP IS READY TO BE HARVESTED .mp3", 2.53F));
 }
@@ -128,7 +127,7 @@ void Phase1_V2_TractorView::touchBegan(Vec2 point) {
 }
 
 void Phase1_V2_TractorView::touchEnded(Vec2 point) {
-    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
+    logTouch(point);
 }
 
 void Phase1_V2_TractorView::grainCuttingAction() {
@@ -191,10 +190,8 @@ void Phase1_V2_TractorView::hintVocal() {
 }
 
 void Phase1_V2_TractorView::showHandIndication() {
-    hand->stopAllActions();
-    hand->setRotation(-135);
-    hand->setPosition(awaitedStrip().handPlace());
-    hand->run(forever(show(), jumpBy(0.75F, {}, 20 * fy)));
+    hand->setRotation(pointingDown);
+    pointAt(*hand, awaitedStrip().handPlace());
 }
 
 void Phase1_V2_TractorView::phaseComplate() {

@@ -1,8 +1,6 @@
 // Letting the line down, catching a fish and landing it.
 #include "game/activities/fishing/fishing.h"
 
-#include "engine/scene/particles.h"
-
 namespace pasture {
 namespace {
 
@@ -15,7 +13,7 @@ constexpr float percentPerFish = 10;
 
 constexpr std::array cheers{"GOOD JOB .mp3", "WOW .mp3", "YOU DO FISHING VERY WELL .mp3"};
 
-void logTouch(Vec2 point) {
+void logFinger(Vec2 point) {
     logDebug(" POSX --> %3.0f , POSY-->%3.0f  ", point.x, point.y);
 }
 
@@ -38,11 +36,11 @@ void phase1_view4Fish::touchBegan(Vec2 /*point*/) {
 }
 
 void phase1_view4Fish::touchMoved(Vec2 point) {
-    logTouch(point);
+    logFinger(point);
 }
 
 void phase1_view4Fish::touchEnded(Vec2 point) {
-    logTouch(point);
+    logFinger(point);
     unschedule(&Self::Tap_Fish);
     unschedule(&Self::Intersect_Fish);
     rescheduleOnce(&Self::Random_expression, 0.1F);
@@ -101,15 +99,13 @@ void phase1_view4Fish::reelIn(Sprite& fish) {
 }
 
 void phase1_view4Fish::Random_Vocal() {
-    if (voiceGate.pass(2.5F)) {
-        audio().playEffect(dice().pick(cheers));
-    }
+    sayOneOf(cheers, 2.5F);
 }
 
 void phase1_view4Fish::game_over_call() {
     progress->setPercentage(progress->percentage() + percentPerFish);
     audio().playEffect("particle 1.mp3");
-    burst("Tool_Completion_Particle.plist", {.at = burstPoint});
+    addBurst(*this, smallBurstFile, {.at = burstPoint});
     if (progress->percentage() >= 100) {
         finish();
     }
@@ -118,8 +114,7 @@ void phase1_view4Fish::game_over_call() {
 void phase1_view4Fish::Fish_pick_active() {
     shoal.remove(*hookedFish);
     hookedFish = nullptr;
-    burst("Tool_Completion_Particle.plist",
-          {.offset = progressIcon->position(), .scale = meanScale, .z = 20});
+    addBurst(*this, smallBurstFile, {.offset = progressIcon->position(), .scale = meanScale, .z = 20});
 }
 
 void phase1_view4Fish::finish() {
@@ -129,12 +124,8 @@ void phase1_view4Fish::finish() {
     setTouchEnabled(false);
     audio().playEffect("PROUD OF YOU .mp3");
     audio().playEffect("particle 2.mp3");
-    burst("PhaseCompleteParticle.plist", {.at = {768, 468}, .z = 5});
+    addBurst(*this, largeBurstFile, {.at = {768, 468}, .z = 5});
     panel->NextButtonScaleEffect(0);
-}
-
-void phase1_view4Fish::burst(std::string_view file, const Placement& placement) {
-    place(make<Particles>(file), placement).removeWhenFinished();
 }
 
 } // namespace pasture

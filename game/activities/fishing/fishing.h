@@ -36,7 +36,6 @@ private:
     void game_over_call();
     void Fish_pick_active();
     void finish();
-    void burst(std::string_view file, const Placement& placement);
 
     Shoal shoal{*this};
     Skeleton* fisherman = nullptr;

@@ -4,35 +4,27 @@
 #include "engine/scene/particles.h"
 #include "game/app/scene_layer.h"
 #include "game/ui/motions.h"
+#include "game/ui/sky.h"
 
 #include <array>
 
 namespace pasture {
 namespace {
 
-struct Drifter {
-    float scale;
-    DesignPoint at;
-    float exitX;
-    float seconds;
-    float entryX = 1300;
-};
-
 constexpr auto birds = std::to_array<Drifter>({
-    {.scale = 0.6F, .at = {130, 707}, .exitX = 1300, .seconds = 20, .entryX = -380},
-    {.scale = 0.6F, .at = {89, 724}, .exitX = 1300, .seconds = 20, .entryX = -339},
-    {.scale = 0.6F, .at = {95, 696}, .exitX = 1300, .seconds = 20, .entryX = -345},
+    {.start = {130, 707}, .size = 0.6F, .seconds = 20, .exitX = 1300, .entryX = -380},
+    {.start = {89, 724}, .size = 0.6F, .seconds = 20, .exitX = 1300, .entryX = -339},
+    {.start = {95, 696}, .size = 0.6F, .seconds = 20, .exitX = 1300, .entryX = -345},
 });
-constexpr std::array<int, 9> wingBeat{5, 6, 7, 8, 9, 0, 2, 3, 4};
 
 constexpr auto clouds = std::to_array<Drifter>({
-    {.scale = 0.75F, .at = {258, 729}, .exitX = -250, .seconds = 20},
-    {.scale = 0.2F, .at = {84, 705}, .exitX = -200, .seconds = 25},
-    {.scale = 0.35F, .at = {430, 697}, .exitX = -230, .seconds = 30},
-    {.scale = 0.5F, .at = {548, 741}, .exitX = -210, .seconds = 28},
-    {.scale = 0.35F, .at = {636, 674}, .exitX = -200, .seconds = 33},
-    {.scale = 0.75F, .at = {824, 719}, .exitX = -250, .seconds = 40},
-    {.scale = 0.28F, .at = {992, 687}, .exitX = -200, .seconds = 28},
+    {.start = {258, 729}, .size = 0.75F, .seconds = 20, .exitX = -250},
+    {.start = {84, 705}, .size = 0.2F, .seconds = 25, .exitX = -200},
+    {.start = {430, 697}, .size = 0.35F, .seconds = 30, .exitX = -230},
+    {.start = {548, 741}, .size = 0.5F, .seconds = 28, .exitX = -210},
+    {.start = {636, 674}, .size = 0.35F, .seconds = 33, .exitX = -200},
+    {.start = {824, 719}, .size = 0.75F, .seconds = 40, .exitX = -250},
+    {.start = {992, 687}, .size = 0.28F, .seconds = 28, .exitX = -200},
 });
 
 struct Piece {
@@ -72,21 +64,9 @@ constexpr auto tree = std::to_array<TreePart>({
     {.file = "ph1_fishview_Tree05.png", .at = {59, 711}, .anchor = {1, 0}, .swayPause = 0},
 });
 
-Sprite& addDrifter(Node& layer, const char* file, const Drifter& drifter) {
-    Sprite& sprite = placeOn(layer, file, {.at = drifter.at, .scale = meanScale * drifter.scale});
-    const float y = drifter.at.y;
-    sprite.run(driftAcross(drifter.seconds, DesignPoint{drifter.exitX, y}, DesignPoint{drifter.entryX, y}));
-    return sprite;
-}
-
 void Cloud_action(Node& layer) {
-    std::vector<std::string> wingFrames;
-    wingFrames.reserve(wingBeat.size());
-    for (const int frame : wingBeat) {
-        wingFrames.push_back(numbered("mapBird%02d.png", frame));
-    }
     for (const Drifter& bird : birds) {
-        addDrifter(layer, "mapBird00.png", bird).run(forever(animate(wingFrames, 0.25F)));
+        addDrifter(layer, birdPicture, bird).run(flap(0.25F));
     }
     for (const Drifter& cloud : clouds) {
         addDrifter(layer, "cloud.png", cloud);

@@ -90,7 +90,7 @@ void Phase1_V6_Cycle_Race::win() {
     playerBody->keepFace("Happy_Win");
     resultLayer->setHeadline("YOU WIN");
     resultLayer->grow(1);
-    place(make<Particles>("PhaseCompleteParticle.plist"), {.at = layoutCentre, .scale = unscaled, .z = 9990});
+    place(make<Particles>(largeBurstFile), {.at = layoutCentre, .scale = unscaled, .z = 9990});
     audio().playEffect("particle 2.mp3");
     panel->NextButtonScaleEffect(0);
     endRace(knobAfterWin);

@@ -40,9 +40,7 @@ void phase1_horseriding::collectCoin() {
 }
 
 void phase1_horseriding::appre() {
-    if (voiceGate.pass(2)) {
-        audio().playEffect(dice().pick(cheers));
-    }
+    sayOneOf(cheers, 2);
 }
 
 void phase1_horseriding::fail() {

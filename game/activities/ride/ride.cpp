@@ -90,7 +90,7 @@ void phase1_horseriding::touchBegan(Vec2 point) {
 
 void phase1_horseriding::touchEnded(Vec2 point) {
     const Vec2 onHorse = horse->toLocal(toWorld(point));
-    logDebug("ccp(POSX*%2.0f,POSY*%2.0f)", onHorse.x, onHorse.y);
+    logTouch(onHorse);
 }
 
 void phase1_horseriding::closeButtonTapped() {

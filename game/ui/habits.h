@@ -1,4 +1,4 @@
-// How the characters that live on more than one hub pass the time.
+// How the characters that appear in more than one scene pass the time.
 #pragma once
 
 #include "game/ui/idle_loop.h"
@@ -6,6 +6,8 @@
 namespace pasture::habits {
 
 inline constexpr IdleHabits sun{"Ideal", "Ideal", {"Ideal", "Ideal", "Lookaround", "Lookaround"}, 0.7F};
+inline constexpr IdleHabits girl{
+    "Ideal", "Ideal_EB", {"Lookaround_Down", "Lookaround_Up", "Lookaround_Right", "Ideal_Happy_EB"}};
 inline constexpr IdleHabits sheep{
     "ideal",
     "ideal happy with blinks",
