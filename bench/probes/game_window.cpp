@@ -2,6 +2,7 @@
 #include "bench/probes/finish.h"
 #include "bench/stops.h"
 #include "hosts/common/folders.h"
+#include "hosts/common/memory.h"
 #include "hosts/desktop/desktop_game.h"
 
 namespace {
@@ -41,6 +42,7 @@ void travel(desktop::Window& window) {
 } // namespace
 
 int main(int argc, char** argv) {
+    returnLargeBlocksWhenFreed();
     if (argc != 3) {
         std::fputs("usage: pasture-bench-game launch|journey DATA_FOLDER\n", stderr);
         return EXIT_FAILURE;

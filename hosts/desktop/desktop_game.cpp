@@ -2,7 +2,6 @@
 #include "hosts/desktop/desktop_game.h"
 
 #include "game/app/demo_class.h"
-#include "hosts/common/memory.h"
 #include "hosts/desktop/environment.h"
 
 #include <cstdio>
@@ -19,7 +18,6 @@ DesktopGame::DesktopGame(Window& window, std::string assetFolder, std::string da
             .network = engine::HttpClient::Mode::Online,
             .needGlContext = [] { return true; }},
            javaPart) {
-    returnLargeBlocksWhenFreed();
     game.launch();
 }
 

@@ -1,5 +1,6 @@
 // pasture: the game in a window.
 #include "hosts/common/folders.h"
+#include "hosts/common/memory.h"
 #include "hosts/desktop/desktop_game.h"
 #include "hosts/desktop/environment.h"
 
@@ -22,6 +23,7 @@ void playUntilClosed(pasture::desktop::DesktopGame& game) {
 } // namespace
 
 int main(int argc, char** argv) {
+    pasture::returnLargeBlocksWhenFreed();
     std::string assets = pasture::defaultAssetFolder();
     std::string data = pasture::desktop::defaultDataFolder();
 
