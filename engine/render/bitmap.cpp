@@ -55,6 +55,13 @@ Bitmap Bitmap::halved() const {
     return half;
 }
 
+Bitmap halve(Bitmap bitmap, int times) {
+    for (; times > 0; --times) {
+        bitmap = bitmap.halved();
+    }
+    return bitmap;
+}
+
 void Bitmap::crop(int left, int top, PixelSize part) {
     for (int y = 0; y < part.height; ++y) {
         std::memmove(pixels.data() + y * part.width, row(top + y) + left, part.width * sizeof(Pixel));

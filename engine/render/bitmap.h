@@ -52,4 +52,6 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
+[[nodiscard]] Bitmap halve(Bitmap bitmap, int times);
+
 } // namespace engine

@@ -63,6 +63,71 @@ void straighten(Pixel& pixel) {
     pixel.a = alpha;
 }
 
+// Gives any kind of PNG as premultiplied pixels. libpng reports a fault by jumping back to `setjmp`, so the
+// functions that set it hold nothing that has a destructor.
+class RowReader {
+public:
+    RowReader(std::string_view bytes, std::string& error)
+        : unread(bytes), png(png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, fail, ignore)),
+          info(png_create_info_struct(png)) {
+        png_set_read_fn(png, &unread, supply);
+    }
+    ~RowReader() { png_destroy_read_struct(&png, &info, nullptr); }
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    [[nodiscard]] bool begin() {
+        if (setjmp(png_jmpbuf(png)) != 0) {
+            return false;
+        }
+        png_read_info(png, info);
+        png_set_expand(png);
+        png_set_scale_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+        passes = png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        return true;
+    }
+
+    // Then it can only be read whole.
+    [[nodiscard]] bool isInterlaced() const { return passes > 1; }
+
+    // As many of the next rows as the bitmap has.
+    [[nodiscard]] bool read(Bitmap& rows) {
+        if (setjmp(png_jmpbuf(png)) != 0) {
+            return false;
+        }
+        for (int row = 0; row < passes * rows.size.height; ++row) {
+            png_read_row(png, reinterpret_cast<png_byte*>(rows.row(row % rows.size.height)), nullptr);
+        }
+        for (Pixel& pixel : rows.pixels) {
+            premultiply(pixel);
+        }
+        return true;
+    }
+
+private:
+    static void fail(png_structp png, const char* reason) {
+        *static_cast<std::string*>(png_get_error_ptr(png)) = reason;
+        png_longjmp(png, 1);
+    }
+    static void ignore(png_structp /*png*/, const char* /*warning*/) {}
+    static void supply(png_structp png, png_byte* target, std::size_t count) {
+        auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(png));
+        if (count > unread.size()) {
+            png_error(png, "it is cut short");
+        }
+        std::copy_n(bytesOf(unread), count, target);
+        unread.remove_prefix(count);
+    }
+
+    std::string_view unread;
+    png_structp png;
+    png_infop info;
+    int passes = 1;
+};
+
 } // namespace
 
 std::optional<PngHeader> readPngHeader(std::string_view start, std::string& error) {
@@ -85,23 +150,31 @@ std::optional<PngHeader> readPngHeader(std::string_view start, std::string& erro
     return header;
 }
 
-std::optional<Bitmap> decodePng(std::string_view bytes, std::string& error) {
+std::optional<Bitmap> decodePng(std::string_view bytes, std::string& error, int halvings) {
     const std::optional<PngHeader> header = readPngHeader(bytes, error);
     if (!header) {
         return std::nullopt;
     }
-    Bitmap bitmap(header->size);
-    png_image image{.version = PNG_IMAGE_VERSION};
-    const bool opened = png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) != 0;
-    image.format = PNG_FORMAT_RGBA;
-    if (!opened || png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {
-        error = image.message;
+    RowReader reader(bytes, error);
+    if (!reader.begin()) {
         return std::nullopt;
     }
-    for (Pixel& pixel : bitmap.pixels) {
-        premultiply(pixel);
+    const auto [width, height] = header->size;
+    if (halvings == 0 || reader.isInterlaced()) {
+        Bitmap whole(header->size);
+        return reader.read(whole) ? std::optional(halve(std::move(whole), halvings)) : std::nullopt;
     }
-    return bitmap;
+    // Strip by strip, so that the full size is never in memory.
+    const int step = 1 << halvings;
+    Bitmap shrunk({(width + step - 1) / step, (height + step - 1) / step});
+    for (int y = 0; y < shrunk.size.height; ++y) {
+        Bitmap strip({width, std::min(step, height - y * step)});
+        if (!reader.read(strip)) {
+            return std::nullopt;
+        }
+        std::ranges::copy(halve(std::move(strip), halvings).pixels, shrunk.row(y));
+    }
+    return shrunk;
 }
 
 std::optional<std::string> encodePng(Bitmap bitmap) {

@@ -20,7 +20,7 @@ struct PngHeader {
 
 // Both give nothing, and the reason in `error`, for a broken file.
 [[nodiscard]] std::optional<PngHeader> readPngHeader(std::string_view start, std::string& error);
-[[nodiscard]] std::optional<Bitmap> decodePng(std::string_view bytes, std::string& error);
+[[nodiscard]] std::optional<Bitmap> decodePng(std::string_view bytes, std::string& error, int halvings = 0);
 
 [[nodiscard]] std::optional<std::string> encodePng(Bitmap bitmap);
 

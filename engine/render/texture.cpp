@@ -46,8 +46,11 @@ TextureRef TextureCache::get(std::string_view name) {
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(
-        header->size, header->density, [&assets = state->assets, file = std::string(name)] {
-            return readPicture(assets, file, std::string::npos, decodePng);
+        header->size, header->density, [&assets = state->assets, file = std::string(name)](int halvings) {
+            return readPicture(assets, file, std::string::npos,
+                               [&](std::string_view bytes, std::string& error) {
+                                   return decodePng(bytes, error, halvings);
+                               });
         });
     state->textures.emplace(name, texture);
     return texture;

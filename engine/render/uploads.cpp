@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 #include <algorithm>
+#include <bit>
 #include <deque>
 #include <future>
 #include <utility>
@@ -45,11 +46,11 @@ PreparedCopy prepareCopy(Bitmap bitmap, int level, int longestSide) {
 // None if the texture is broken.
 std::vector<PreparedCopy> prepareCopies(const TextureRef& texture, Uploads::Levels levels, int longestSide) {
     std::vector<PreparedCopy> copies;
-    std::optional<Bitmap> bitmap = texture->load();
+    int level = std::countr_zero(levels.to_ulong());
+    std::optional<Bitmap> bitmap = texture->load(level);
     if (!bitmap) {
         return copies;
     }
-    int level = 0;
     for (; (levels >> (level + 1)).any(); ++level) {
         Bitmap finer = std::exchange(*bitmap, bitmap->halved());
         if (levels[level]) {

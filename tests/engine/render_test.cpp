@@ -111,6 +111,16 @@ TEST(Png, StraightAlphaIsPremultipliedOnReading) {
     EXPECT_EQ(lettersOf(decodePng(halfClearRed, error).value()), "r");
 }
 
+TEST(Png, HalvingWhileReadingIsTheSameAsHalvingAfterwards) {
+    const std::string png = pngOf("RGBWr/GB RW/BWRGG/W GBR/rRRWB/GGB W/MpgRB");
+    std::string error;
+    for (const int halvings : {1, 2, 3}) {
+        EXPECT_EQ(decodePng(png, error, halvings).value().pixels,
+                  halve(decodePng(png, error).value(), halvings).pixels)
+            << halvings;
+    }
+}
+
 TEST_F(Rendering, PlacesFlipsCropsAndTints) {
     struct Case {
         Transform place;

@@ -71,7 +71,7 @@ TEST_F(Text, IsMeasuredInUnitsAndGrowsWithItsLines) {
 
 TEST_F(Text, InkStaysClearOfThePicturesEdges) {
     for (const char* text : {"jÅf", "हिन्दी फूँक", "إِلعَب", "\xF0\x9F bad \xFF"}) {
-        const Bitmap bitmap = fonts.render(text, "", 30)->load().value();
+        const Bitmap bitmap = fonts.render(text, "", 30)->load(0).value();
         const auto [width, height] = bitmap.size;
         int inside = 0;
         int onEdge = 0;
