@@ -19,8 +19,6 @@ public:
     void endScenes();
     // During a transition this is the incoming scene. Null before the first.
     [[nodiscard]] Scene* runningScene() const { return scene.get(); }
-    // The running transition, if any.
-    [[nodiscard]] Transition* runningTransition() const { return transition.get(); }
     [[nodiscard]] bool isChangingScene() const { return next || transition; }
 
     [[nodiscard]] bool isAnimating() const { return animating; }

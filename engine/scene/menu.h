@@ -12,7 +12,6 @@ public:
     // The callback runs when the finger lifts inside the item that it came down on.
     MenuItem(std::string_view file, Callback callback) : Sprite(file), callback(std::move(callback)) {}
 
-    [[nodiscard]] bool isEnabled() const { return enabled; }
     void setEnabled(bool on) { enabled = on; }
     [[nodiscard]] bool takes(Vec2 world) const;
     void activate() { callback(*this); }

@@ -100,12 +100,6 @@ void Node::removeFromParent() {
     }
 }
 
-void Node::removeAllChildren() {
-    while (!members.empty()) {
-        members.back()->removeFromParent();
-    }
-}
-
 Node* Node::childByTag(int tag) const {
     const auto found = std::ranges::find(members, tag, &Node::label);
     return found != members.end() ? found->get() : nullptr;

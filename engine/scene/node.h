@@ -88,7 +88,6 @@ public:
     [[nodiscard]] virtual Rect localBox() const { return {0, 0, extent.width, extent.height}; }
     // The same in the parent's space, without children, and valid while hidden.
     [[nodiscard]] Rect box() const { return toParentTransform().apply(localBox()); }
-    [[nodiscard]] Rect worldBox() const { return toWorldTransform().apply(localBox()); }
 
     // --- The tree. Children draw by z, then by order of arrival; negative z draws behind the parent.
 
@@ -101,7 +100,6 @@ public:
     }
     // Ends the actions and timers of the node and all below it. They stay valid until the tick ends.
     void removeFromParent();
-    void removeAllChildren();
     [[nodiscard]] Node* parent() const { return owner; }
     [[nodiscard]] const std::vector<NodeRef>& children() const { return members; }
     [[nodiscard]] Node* childByTag(int tag) const;

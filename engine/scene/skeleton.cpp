@@ -54,10 +54,6 @@ void Skeleton::clearTracks() {
     figure->tracks.clearAll();
 }
 
-void Skeleton::clearTrack(int track) {
-    figure->tracks.clear(track);
-}
-
 std::string_view Skeleton::currentClip() const {
     for (int track = highestTrack; track >= 0; --track) {
         if (const std::string_view clip = figure->tracks.currentClip(track); !clip.empty()) {

@@ -33,7 +33,6 @@ public:
     void queue(std::initializer_list<std::string_view> clips);
     // The pose stays as it is.
     void clearTracks();
-    void clearTrack(int track);
     // The clip on the highest playing track, or nothing.
     [[nodiscard]] std::string_view currentClip() const;
     // 0 for an unknown clip.

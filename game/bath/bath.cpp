@@ -9,7 +9,7 @@
 #include "game/bath/stages/shower.h"
 #include "game/bath/stages/towel.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr int animalZ = 2;
@@ -197,4 +197,4 @@ std::vector<Guide> Bath::guides() const {
     return all;
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -5,7 +5,7 @@
 #include "game/bath/tool_panel.h"
 #include "game/ui/activity.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class Stage;
 class ToolStage;
@@ -82,4 +82,4 @@ private:
     EffectId praiseSound = 0;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -5,7 +5,7 @@
 #include "game/bath/rules.h"
 #include "game/ui/side_panel.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 struct Line {
     std::string_view file;
@@ -123,4 +123,4 @@ struct BathPlan {
     Finale finale;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

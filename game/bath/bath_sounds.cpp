@@ -2,7 +2,7 @@
 #include "game/bath/bath.h"
 #include "game/bath/stages/stage.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr float voiceGateSeconds = 2;
@@ -84,4 +84,4 @@ void Bath::stopToolSound() {
     unschedule(&Bath::SfxSound);
 }
 
-} // namespace pasture
+} // namespace pasture::bath

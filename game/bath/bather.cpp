@@ -1,7 +1,7 @@
 // The animal's own clocks.
 #include "game/bath/bather.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 Bather::Bather(std::string_view name, float loadScale, Manners manners)
     : Skeleton(name, loadScale), manners(std::move(manners)) {
@@ -50,4 +50,4 @@ void Bather::restartBlinking() {
     schedule(&Bather::idleEB_Animation, {.interval = 11, .delay = 5});
 }
 
-} // namespace pasture
+} // namespace pasture::bath

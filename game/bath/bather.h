@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace pasture {
+namespace pasture::bath {
 
 struct Cue {
     std::string_view clip;
@@ -63,4 +63,4 @@ private:
     Gate lookGate{*this};
 };
 
-} // namespace pasture
+} // namespace pasture::bath

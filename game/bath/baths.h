@@ -6,30 +6,30 @@
 namespace pasture {
 
 // The puppy.
-class Phase3_BathView : public Screen<Phase3_BathView, Bath> {
+class Phase3_BathView : public Screen<Phase3_BathView, bath::Bath> {
     void init() override;
 };
 
-class Phase3_PigBathView : public Screen<Phase3_PigBathView, Bath> {
+class Phase3_PigBathView : public Screen<Phase3_PigBathView, bath::Bath> {
     void init() override;
 };
 
-class Phase3_DonkeyBathView : public Screen<Phase3_DonkeyBathView, Bath> {
+class Phase3_DonkeyBathView : public Screen<Phase3_DonkeyBathView, bath::Bath> {
     void init() override;
 };
 
 // The kitty or the dog, by `WhichCharacter`.
-class Phase2_CatBathView : public Screen<Phase2_CatBathView, Bath> {
+class Phase2_CatBathView : public Screen<Phase2_CatBathView, bath::Bath> {
     void init() override;
 };
 
 // The hen or the horse, by `bathviewCharacter`.
-class phase2_HenBathview : public Screen<phase2_HenBathview, Bath> {
+class phase2_HenBathview : public Screen<phase2_HenBathview, bath::Bath> {
     void init() override;
 };
 
 // The cow or the sheep, by `bathview2character`.
-class phase3_cowbathview : public Screen<phase3_cowbathview, Bath> {
+class phase3_cowbathview : public Screen<phase3_cowbathview, bath::Bath> {
     void init() override;
 };
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr int wettingStep = 10;
@@ -76,4 +76,4 @@ bool Coat::rinse(int step, int wetted) {
     return clean;
 }
 
-} // namespace pasture
+} // namespace pasture::bath

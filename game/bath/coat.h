@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pasture {
+namespace pasture::bath {
 
 // One picture on one bone. Lengths are in the skeleton's units.
 struct Decal {
@@ -60,4 +60,4 @@ struct Coat {
     BoneDecals droplets;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

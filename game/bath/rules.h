@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-namespace pasture {
+namespace pasture::bath {
 
 struct SoapRule {
     using Mechanic = class SoapStage;
@@ -175,4 +175,4 @@ struct EarDabRule {
 using Rule = std::variant<SoapRule, ShampooRule, ShowerRule, FixtureRule, TowelRule, IceBagRule, NailRule,
                           CombRule, EarRubRule, EarDabRule>;
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr int backZ = 1;
@@ -88,4 +88,4 @@ ToolIcon& ToolPanel::iconOf(const Step& step) const {
     return **std::ranges::find(icons, step.icon, &Sprite::file);
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -4,7 +4,7 @@
 #include "game/bath/bath_plan.h"
 #include "game/ui/panel_owner.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class ToolIcon : public Sprite {
 public:
@@ -39,4 +39,4 @@ private:
     std::vector<ToolIcon*> icons;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

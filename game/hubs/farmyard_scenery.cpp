@@ -20,24 +20,16 @@ constexpr std::array<WindWheelPlaces, 3> windWheelPlaces{{
     {.tower = {817, 621}, .blades = {809, 662}, .stand = {804, 616}, .rearBlades = {797, 631}},
 }};
 
-constexpr std::array<DesignPoint, 9> leftApples{{{108, 313},
-                                                 {143, 309},
-                                                 {73, 294},
-                                                 {118, 269},
-                                                 {168, 282},
-                                                 {70, 243},
-                                                 {114, 227},
-                                                 {163, 227},
-                                                 {161, 231}}};
-constexpr std::array<DesignPoint, 9> rightApples{{{822, 322},
-                                                  {869, 318},
-                                                  {802, 294},
-                                                  {838, 279},
-                                                  {890, 282},
-                                                  {913, 306},
-                                                  {812, 249},
-                                                  {851, 228},
-                                                  {881, 244}}};
+// clang-format off
+constexpr std::array<DesignPoint, 9> leftApples{{
+    {108, 313}, {143, 309}, {73, 294}, {118, 269}, {168, 282},
+    {70, 243}, {114, 227}, {163, 227}, {161, 231},
+}};
+constexpr std::array<DesignPoint, 9> rightApples{{
+    {822, 322}, {869, 318}, {802, 294}, {838, 279}, {890, 282},
+    {913, 306}, {812, 249}, {851, 228}, {881, 244},
+}};
+// clang-format on
 
 } // namespace
 

@@ -27,12 +27,12 @@ struct Spot {
     Vec2 scale = axisScale;
 };
 constexpr auto nests = std::to_array<Spot>({{{80, 400}, facingRight}, {{210, 400}}});
-constexpr auto peckers = std::to_array<Spot>({{{331, 248}, facingRight},
-                                              {{379, 171}, facingRight},
-                                              {{909, 259}},
-                                              {{675, 182}},
-                                              {{573, 220}},
-                                              {{572, 95}}});
+// clang-format off
+constexpr auto peckers = std::to_array<Spot>({
+    {{331, 248}, facingRight}, {{379, 171}, facingRight}, {{909, 259}},
+    {{675, 182}}, {{573, 220}}, {{572, 95}},
+});
+// clang-format on
 
 constexpr Role yardHen{.skeleton = "Hen_Exp",
                        .loadScale = 0.26F,
@@ -55,34 +55,16 @@ constexpr Role sower{.skeleton = feedingGirl,
                      .z = 2,
                      .shadow = girlShadow};
 
-constexpr auto yardMaize = std::to_array<DesignPoint>({{498, 385},
-                                                       {494, 358},
-                                                       {600, 293},
-                                                       {463, 306},
-                                                       {656, 190},
-                                                       {419, 285},
-                                                       {454, 236},
-                                                       {493, 212},
-                                                       {537, 202},
-                                                       {590, 177},
-                                                       {634, 156},
-                                                       {506, 145},
-                                                       {382, 153},
-                                                       {349, 136}});
-constexpr auto yardBarley = std::to_array<DesignPoint>({{453, 334},
-                                                        {612, 349},
-                                                        {480, 275},
-                                                        {503, 247},
-                                                        {561, 212},
-                                                        {613, 244},
-                                                        {664, 277},
-                                                        {400, 262},
-                                                        {444, 209},
-                                                        {521, 174},
-                                                        {460, 168},
-                                                        {353, 161},
-                                                        {433, 138},
-                                                        {400, 205}});
+// clang-format off
+constexpr auto yardMaize = std::to_array<DesignPoint>({
+    {498, 385}, {494, 358}, {600, 293}, {463, 306}, {656, 190}, {419, 285}, {454, 236},
+    {493, 212}, {537, 202}, {590, 177}, {634, 156}, {506, 145}, {382, 153}, {349, 136},
+});
+constexpr auto yardBarley = std::to_array<DesignPoint>({
+    {453, 334}, {612, 349}, {480, 275}, {503, 247}, {561, 212}, {613, 244}, {664, 277},
+    {400, 262}, {444, 209}, {521, 174}, {460, 168}, {353, 161}, {433, 138}, {400, 205},
+});
+// clang-format on
 
 void addNest(Node& layer, const Spot& nest) {
     const DesignPoint middle = nest.at + DesignPoint{0, 27};
@@ -172,21 +154,16 @@ constexpr Role danceRooster{.skeleton = "Rooster",
                             .plays = roosterEats,
                             .shadow = henShadow(1.5F)};
 
-constexpr auto danceMaize = std::to_array<DesignPoint>({{372, 433},
-                                                        {347, 369},
-                                                        {579, 381},
-                                                        {599, 318},
-                                                        {302, 335},
-                                                        {343, 260},
-                                                        {214, 171},
-                                                        {256, 162},
-                                                        {622, 161},
-                                                        {533, 139},
-                                                        {616, 129},
-                                                        {566, 108},
-                                                        {387, 108}});
-constexpr auto danceBarley = std::to_array<DesignPoint>(
-    {{262, 306}, {339, 222}, {339, 158}, {610, 223}, {512, 210}, {266, 215}, {302, 129}, {202, 202}});
+// clang-format off
+constexpr auto danceMaize = std::to_array<DesignPoint>({
+    {372, 433}, {347, 369}, {579, 381}, {599, 318}, {302, 335}, {343, 260}, {214, 171},
+    {256, 162}, {622, 161}, {533, 139}, {616, 129}, {566, 108}, {387, 108},
+});
+constexpr auto danceBarley = std::to_array<DesignPoint>({
+    {262, 306}, {339, 222}, {339, 158}, {610, 223}, {512, 210}, {266, 215}, {302, 129},
+    {202, 202},
+});
+// clang-format on
 
 } // namespace
 

@@ -12,22 +12,12 @@ constexpr Vec2 below{0, -My_ScreenSize.height};
 constexpr Vec2 left{-My_ScreenSize.width, 0};
 constexpr Vec2 right{My_ScreenSize.width, 0};
 
-constexpr std::array<DesignPoint, 16> shakePath{{{3, 3},
-                                                 {0, -4},
-                                                 {-5, 0},
-                                                 {3, 0.75F},
-                                                 {3, 3},
-                                                 {0, -5},
-                                                 {-5, 0},
-                                                 {3, 3},
-                                                 {0, -4},
-                                                 {-5, 0},
-                                                 {3, 3},
-                                                 {3, 3},
-                                                 {0, -4},
-                                                 {-5, 0},
-                                                 {3, 3},
-                                                 {0, 0}}};
+// clang-format off
+constexpr std::array<DesignPoint, 16> shakePath{{
+    {3, 3}, {0, -4}, {-5, 0}, {3, 0.75F}, {3, 3}, {0, -5}, {-5, 0}, {3, 3},
+    {0, -4}, {-5, 0}, {3, 3}, {3, 3}, {0, -4}, {-5, 0}, {3, 3}, {0, 0},
+}};
+// clang-format on
 
 Action shakeAround(Vec2 home) {
     std::vector<Action> steps;

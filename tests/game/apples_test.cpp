@@ -19,7 +19,7 @@ TEST_F(Apples, AllTenEndInTheBasket) {
         EXPECT_TRUE(basket.box.holds(apple.centre()));
     }
     EXPECT_EQ(find("Stair_Girl.json").clip, "Ideal_Happy_D_With_Bag");
-    EXPECT_FALSE(sees("Indication_Hand.png"));
+    EXPECT_FALSE(sees(hand));
     expectNothingMissing();
     saveScript();
 }
@@ -51,7 +51,7 @@ TEST_F(Apples, QuickDropsShareOneCheerAndTheHandFindsTheLastApple) {
         pickAnApple(*this);
     }
     wait(2);
-    EXPECT_LT(distance(find("Indication_Hand.png").at, design(628 + 40, 412 - 50)), 1);
+    EXPECT_LT(distance(find(hand).at, design(628 + 40, 412 - 50)), 1);
 }
 
 } // namespace pasture::test

@@ -91,7 +91,7 @@ TEST_P(ClumsyBath, NoToolLeavesTheChildHunting) {
         dice.seed(seed);
         open(GetParam().scene);
         awaitBath(*this);
-        for (int step = 0; step < 9 && !heard("particle 2.mp3"); ++step) {
+        for (int step = 0; step < 9 && !heard(largeBurstSound); ++step) {
             if (!has(armedBathIcon())) {
                 playBathStep(*this);
                 continue;
@@ -102,7 +102,7 @@ TEST_P(ClumsyBath, NoToolLeavesTheChildHunting) {
             playBathCloseUp(*this);
             wait(3.5F);
         }
-        EXPECT_TRUE(heard("particle 2.mp3"));
+        EXPECT_TRUE(heard(largeBurstSound));
     }
 }
 

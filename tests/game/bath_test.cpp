@@ -76,7 +76,7 @@ TEST_P(EachBath, IsFinishedByScrubbingAndLeavesTheAnimalClean) {
     finishBath(*this, lookAtAnimal);
 
     EXPECT_TRUE(nextButtonPulses());
-    EXPECT_TRUE(sees("Setting_next.png"));
+    EXPECT_TRUE(sees(nextButton));
     EXPECT_TRUE(heard(animal.lastWords));
     EXPECT_TRUE(decalsShown().empty());
     EXPECT_FALSE(has(armedBathIcon()));
@@ -95,7 +95,7 @@ TEST_P(EachCloseUp, ClosesAtAnyMomentAndTheBathCanStillBeFinished) {
     const auto expectClosed = [&](const char* how) {
         wait(1.6F);
         EXPECT_FALSE(has(closeUpButton())) << how;
-        EXPECT_EQ(all<drive::SceneStarted>().size(), 1) << how;
+        EXPECT_EQ(scenesStarted().size(), 1) << how;
     };
 
     for (const float seconds : {0.0F, 0.3F, 0.7F, 1.2F}) {
@@ -116,7 +116,7 @@ TEST_P(EachCloseUp, ClosesAtAnyMomentAndTheBathCanStillBeFinished) {
     }
     tap(closeUpButton());
     expectClosed("by its button");
-    EXPECT_TRUE(sees("Setting_setting.png"));
+    EXPECT_TRUE(sees(gearButton));
 
     // Germs stay dead, but nails grow back.
     openCloseUp(1.2F);
@@ -188,7 +188,7 @@ TEST_F(Baths, TheShowerCountsItsGushesOverTheAnimalAcrossPicks) {
         forgetEvents();
         holdAt(design(500, 450), 1);
         EXPECT_NE(find(armedBathIcon()).file, icon);
-        EXPECT_EQ(countHeard("particle 1.mp3"), 1);
+        EXPECT_EQ(countHeard(smallBurstSound), 1);
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(Baths, TheIceBagWorksOnceWhateverTheFingerDoesBeforeItsStageEnds) {
         up();
         wait(1.5F);
         EXPECT_LE(countHeard("OH THIS IS AN ICE PACK .mp3"), 1);
-        EXPECT_EQ(countHeard("particle 1.mp3"), 1);
+        EXPECT_EQ(countHeard(smallBurstSound), 1);
         EXPECT_EQ(findAll(bathIcons()).back().opacity, 255);
     }
 }

@@ -6,7 +6,6 @@ namespace pasture::test {
 namespace {
 
 constexpr const char* flames = "Phase01View01_fire-ani";
-constexpr const char* hand = "Indication_Hand.png";
 constexpr const char* stick = "Phase01View01_fire-wood-02.png";
 
 class CampFire : public Play {
@@ -56,7 +55,7 @@ TEST_F(CampFire, APieceTakesOnlyItsOwnPlaceInItsOwnTurn) {
         wait(attempt.wait);
         drag(find(attempt.piece).centre(), attempt.finger, 1);
         wait(0.3F);
-        EXPECT_FALSE(heard("particle 1.mp3"));
+        EXPECT_FALSE(heard(smallBurstSound));
         EXPECT_TRUE(sees(attempt.piece));
         EXPECT_TRUE(waitToSee(hand, 0.5F));
     }

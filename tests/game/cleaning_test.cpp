@@ -27,7 +27,7 @@ TEST_F(Cleaning, FiveToolsLeaveTheHarvesterReady) {
     playCleaning(*this);
     EXPECT_TRUE(nextButtonPulses());
     for (const char* line : {"LET'S DO WELDING .mp3", "CLEAN THE HARVESTER .mp3", "WASH IT WITH WATER .mp3",
-                             "WIPE THE HARVESTER .mp3", "particle 2.mp3"}) {
+                             "WIPE THE HARVESTER .mp3", largeBurstSound}) {
         EXPECT_EQ(countHeard(line), 1) << line;
     }
     wait(4);

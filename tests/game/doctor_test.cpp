@@ -8,11 +8,8 @@ namespace {
 
 using enum Remedy;
 
-constexpr const char* finishBurst = "particle 2.mp3";
 constexpr const char* sparkle = "dress up sparkle.mp3";
-constexpr const char* nextButton = "Setting_next.png";
 constexpr const char* popupBoard = "Bandaid_pop_Panel.png";
-constexpr const char* hand = "Indication_Hand.png";
 constexpr const char* arrow = "IN_Arrow.png";
 
 struct Visit {
@@ -123,11 +120,11 @@ TEST_P(EachPatient, IsCuredByTheFifthTask) {
         EXPECT_FALSE(heard(GetParam().lines.back()));
         doctor.treat(remedy);
     }
-    waitToHear(finishBurst, 2);
+    waitToHear(largeBurstSound, 2);
     if (sees(nextButton)) {
         EXPECT_TRUE(nextButtonPulses());
     } else {
-        EXPECT_GT(distance(find("Setting_menu.png").at, find("Setting_setting.png").at), 30);
+        EXPECT_GT(distance(find(homeButton).at, find(gearButton).at), 30);
     }
     wait(3);
     look(doctor.shots + "-end");
@@ -241,7 +238,7 @@ TEST_F(Surgery, AToolPickedWhileTheSpoonEmptiesNeitherLosesTheTaskNorHidesNext) 
     doctor.feedSpoon();
     down(doctor.iconOf(Cream));
     slide(design(400, 600));
-    waitToHear(finishBurst, 3);
+    waitToHear(largeBurstSound, 3);
     EXPECT_TRUE(sees(nextButton));
     EXPECT_FALSE(sees("tube.png"));
 }
@@ -297,7 +294,7 @@ TEST_F(Surgery, LeavingAsThePopupOpensOrClosesSpoilsNoLaterScene) {
     visit("activity 28");
     openPopup();
     tap("Bandaid_pop_Close-Button.png");
-    tap("Setting_back.png");
+    tap(backButton);
     waitForScene("Phase3_girlApplecollect");
     wait(2);
     back();

@@ -14,7 +14,7 @@ TEST_F(Eggs, TenGoldenEggsRaiseTheBoardWhichLeadsToTheBarn) {
     playEggs(*this);
     wait(3);
     look("eggs-end");
-    EXPECT_EQ(countHeard("particle 1.mp3"), 10);
+    EXPECT_EQ(countHeard(smallBurstSound), 10);
     EXPECT_GT(countHeard("egg pick in basket.mp3"), 10) << "plain eggs are caught too, but do not count";
     EXPECT_EQ(countHeard("YOU COLLECTED MANY EGGS .mp3"), 1);
     EXPECT_TRUE(sees(byText("Level Completed")));

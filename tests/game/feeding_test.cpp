@@ -6,11 +6,6 @@
 namespace pasture::test {
 namespace {
 
-constexpr const char* hand = "Indication_Hand.png";
-constexpr const char* gear = "Setting_setting.png";
-constexpr const char* smallBurst = "particle 1.mp3";
-constexpr const char* largeBurst = "particle 2.mp3";
-
 class Feeding : public Play {
 protected:
     void openWithFoods(const std::string& activity) {
@@ -53,7 +48,7 @@ TEST_F(Feeding, EveryViewIsFinishedByItsFiveFoods) {
         open(std::string("activity ") + view.activity);
         playFeeding(*this);
         EXPECT_TRUE(sees(view.background));
-        EXPECT_EQ(countHeard(smallBurst), 5);
+        EXPECT_EQ(countHeard(smallBurstSound), 5);
         EXPECT_TRUE(nextButtonPulses());
         look(std::string("fed ") + view.activity);
         expectNothingMissing();
@@ -71,7 +66,7 @@ TEST_F(Feeding, EachAnimalEatsAtItsMouthAndAtItsOwnPace) {
         up();
 
         EXPECT_EQ(find(view.animal).clip, view.eating);
-        EXPECT_FALSE(sees(gear));
+        EXPECT_FALSE(sees(gearButton));
         ASSERT_TRUE(waitUntil([&] { return foodsInSight().at(0).file.ends_with("_Anim_4.png"); }, 5));
         const Vec2 fromMouth = foodsInSight().at(0).at - drawnMouth(*this);
         EXPECT_LT(std::hypot(fromMouth.x, fromMouth.y), 25);
@@ -79,7 +74,7 @@ TEST_F(Feeding, EachAnimalEatsAtItsMouthAndAtItsOwnPace) {
         waitForFoodToReturn(*this, 3);
         EXPECT_NEAR(now() - started, view.mealSeconds, 0.05);
         EXPECT_TRUE(foodsInSight().empty());
-        EXPECT_TRUE(sees(gear));
+        EXPECT_TRUE(sees(gearButton));
     }
 }
 
@@ -103,13 +98,13 @@ TEST_F(Feeding, OnlyDifferentFoodsCountAndTheFinishComesOnce) {
     }
     offerFood(*this, 5);
     wait(1);
-    EXPECT_FALSE(heard(largeBurst));
+    EXPECT_FALSE(heard(largeBurstSound));
 
     waitForFoodToReturn(*this, 5);
     feed(1);
     wait(6);
-    EXPECT_EQ(countHeard(largeBurst), 1);
-    EXPECT_EQ(countHeard(smallBurst), 8);
+    EXPECT_EQ(countHeard(largeBurstSound), 1);
+    EXPECT_EQ(countHeard(smallBurstSound), 8);
     EXPECT_FALSE(has("Tool_Completion_Particle.plist")) << "spent bursts must not pile up";
 }
 
@@ -121,7 +116,7 @@ TEST_F(Feeding, ADroppedFoodFliesBackAndTheHandHelpsUntilSomethingIsEaten) {
         wait(0.25F);
         EXPECT_TRUE(foodIcon(*this, 2).onScreen());
         EXPECT_TRUE(foodsInSight().empty());
-        EXPECT_TRUE(sees(gear));
+        EXPECT_TRUE(sees(gearButton));
         return waitUntil([this] { return sees(hand); }, 2);
     };
     EXPECT_TRUE(dropAndWatchForHand());

@@ -23,14 +23,14 @@ protected:
 TEST_F(Field, SixPassesBringTheCropBack) {
     const Query grain = onScreen("P1_V2_grain-tree-01.png");
     const std::size_t crop = findAll(grain).size();
-    workTheField(*this);
+    playField(*this);
     EXPECT_TRUE(nextButtonPulses());
     wait(3);
     look("field-end");
 
     EXPECT_EQ(findAll(grain).size(), crop);
     EXPECT_FALSE(sees(byPrefix("P1_V2_dry-tree")));
-    EXPECT_FALSE(sees("Indication_Hand.png"));
+    EXPECT_FALSE(sees(hand));
     EXPECT_FALSE(accepts(lowerStrip));
     EXPECT_EQ(countHeard("tractor 2.mp3"), 1);
     EXPECT_EQ(countHeard("tractor.mp3"), 5);
@@ -72,10 +72,10 @@ TEST_F(Field, AnEngineThatStartsOnTheWayOutDoesNotRunOnInTheHub) {
 
     open("activity 4");
     wait(1.1F);
-    tap("Setting_setting.png");
+    tap(gearButton);
     wait(1.1F);
     tap(lowerStrip);
-    tap("Setting_menu.png");
+    tap(homeButton);
     waitForScene("Phase01_Mainview");
     forgetEvents();
     wait(2);

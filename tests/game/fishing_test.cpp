@@ -8,7 +8,6 @@ namespace {
 
 constexpr const char* line = "phase4view1_rope.png";
 constexpr const char* hook = "phase4view1_huke.png";
-constexpr const char* hand = "Indication_Hand.png";
 
 class Fishing : public Play {
 protected:
@@ -22,7 +21,7 @@ protected:
 };
 
 TEST_F(Fishing, TheTenthFishFinishesIt) {
-    catchTenFish(*this);
+    playFishing(*this);
     EXPECT_TRUE(heard("PROUD OF YOU .mp3"));
     EXPECT_TRUE(nextButtonPulses());
     wait(1);

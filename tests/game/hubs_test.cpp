@@ -13,13 +13,6 @@ protected:
         open("hub " + std::to_string(chapter));
         wait(seconds);
     }
-    std::vector<std::string> scenesStarted() {
-        std::vector<std::string> classes;
-        for (const drive::SceneStarted& started : all<drive::SceneStarted>()) {
-            classes.push_back(started.className);
-        }
-        return classes;
-    }
 };
 
 struct Target {
@@ -82,8 +75,7 @@ TEST_F(Hubs, ATapOnEachTargetOpensItsActivity) {
 
 TEST_F(Hubs, TheArrowsWalkThroughTheChaptersAndStopAtTheEnds) {
     visit(1);
-    for (const char* arrow : {"Setting_back.png", "Setting_next.png", "Setting_next.png", "Setting_next.png",
-                              "Setting_back.png"}) {
+    for (const char* arrow : {backButton, nextButton, nextButton, nextButton, backButton}) {
         const Vec2 spot = find(arrow).centre();
         tap(spot);
         tap(spot);
@@ -133,7 +125,7 @@ TEST_F(Hubs, TheFirstWayOutWins) {
                 testing::ElementsAre("Phase03_Mainview", testing::Not(testing::StrEq("HelloWorld"))));
 
     visit(2);
-    tap("Setting_next.png");
+    tap(nextButton);
     tap("pig.json");
     wait(3);
     EXPECT_THAT(scenesStarted(), testing::ElementsAre("Phase2_LevelScreen", "Phase03_Mainview"));

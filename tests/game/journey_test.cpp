@@ -21,7 +21,7 @@ protected:
         forgetEvents();
         tap(arrow);
         wait(0.8F);
-        ASSERT_EQ(all<drive::SceneStarted>().size(), 1) << "on the way to " << expected;
+        ASSERT_EQ(scenesStarted().size(), 1) << "on the way to " << expected;
         ASSERT_EQ(RunningPhase, expected);
         EXPECT_EQ(Running_Level, 1 + (expected > 7) + (expected > 18)) << expected;
         settleIn();
@@ -44,21 +44,21 @@ TEST_F(Journey, FromTheLaunchThroughAllActivitiesEachHubAndTheSingAlong) {
     settleIn();
 
     for (int number = 2; number <= routes::activityCount; ++number) {
-        ASSERT_NO_FATAL_FAILURE(step("Setting_next.png", number));
+        ASSERT_NO_FATAL_FAILURE(step(nextButton, number));
     }
-    EXPECT_FALSE(sees("Setting_next.png"));
+    EXPECT_FALSE(sees(nextButton));
     for (int number = routes::activityCount - 1; number >= 1; --number) {
-        ASSERT_NO_FATAL_FAILURE(step("Setting_back.png", number));
+        ASSERT_NO_FATAL_FAILURE(step(backButton, number));
     }
-    EXPECT_FALSE(sees("Setting_back.png"));
+    EXPECT_FALSE(sees(backButton));
 
-    tap("Setting_setting.png");
+    tap(gearButton);
     wait(1.1F);
-    tapAndArrive("Setting_menu.png", "Phase01_Mainview");
-    tapAndArrive("Setting_next.png", "Phase2_LevelScreen");
-    tapAndArrive("Setting_next.png", "Phase03_Mainview");
-    tapAndArrive("Setting_back.png", "Phase2_LevelScreen");
-    tapAndArrive("Setting_back.png", "Phase01_Mainview");
+    tapAndArrive(homeButton, "Phase01_Mainview");
+    tapAndArrive(nextButton, "Phase2_LevelScreen");
+    tapAndArrive(nextButton, "Phase03_Mainview");
+    tapAndArrive(backButton, "Phase2_LevelScreen");
+    tapAndArrive(backButton, "Phase01_Mainview");
     tapAndArrive("Phase01M_rymes-tree.png", "Ryms_P2");
     waitForScene("Phase01_Mainview", 155);
     wait(2);

@@ -12,50 +12,43 @@
 namespace pasture::test {
 namespace {
 
-constexpr const char* gear = "Setting_setting.png";
-constexpr const char* home = "Setting_menu.png";
-constexpr const char* share = "Setting_share.png";
-constexpr const char* previous = "Setting_back.png";
-constexpr const char* next = "Setting_next.png";
-
 class Panel : public Play {
 protected:
     void openTheGearOf(const std::string& activity) {
         open("activity " + activity);
         wait(1.1F);
-        tap(gear);
+        tap(gearButton);
         wait(1.1F);
         forgetEvents();
     }
     [[nodiscard]] static std::string sharedPicture() {
         return engine::runningEngine().writablePath("Image_Save.png");
     }
-    [[nodiscard]] std::size_t changesOfScene() const { return all<drive::SceneStarted>().size(); }
 };
 
 TEST_F(Panel, TheGearOpensInItsThreeLayoutsAndClosesAgain) {
     openTheGearOf("6");
-    EXPECT_EQ(find(share).at.y, find(gear).at.y);
-    EXPECT_GT(find(share).box.x, find(home).box.right());
+    EXPECT_EQ(find(shareButton).at.y, find(gearButton).at.y);
+    EXPECT_GT(find(shareButton).box.x, find(homeButton).box.right());
 
     openTheGearOf("3");
-    EXPECT_EQ(find(share).at.x, find(gear).at.x);
-    EXPECT_LT(find(share).box.top(), find(home).box.y);
+    EXPECT_EQ(find(shareButton).at.x, find(gearButton).at.x);
+    EXPECT_LT(find(shareButton).box.top(), find(homeButton).box.y);
 
     openTheGearOf("27");
-    EXPECT_GT(find(previous).box.x, find(share).box.right());
-    const Vec2 firstPlace = find(home).at;
-    tap(gear);
+    EXPECT_GT(find(backButton).box.x, find(shareButton).box.right());
+    const Vec2 firstPlace = find(homeButton).at;
+    tap(gearButton);
     wait(1.1F);
-    EXPECT_FALSE(sees(home));
-    EXPECT_EQ(find(previous).at, firstPlace);
+    EXPECT_FALSE(sees(homeButton));
+    EXPECT_EQ(find(backButton).at, firstPlace);
 }
 
 TEST_F(Panel, TheSoundSwitchesHoldAcrossScenes) {
     openTheGearOf("5");
     tap("Setting_sound-on.png");
     tap("MainScreen_Vocal on.png");
-    tap(next);
+    tap(nextButton);
     wait(3);
     EXPECT_TRUE(has("Setting_sound-off.png"));
     EXPECT_TRUE(has("MainScreen_Vocal-off.png"));
@@ -64,10 +57,10 @@ TEST_F(Panel, TheSoundSwitchesHoldAcrossScenes) {
 }
 
 TEST_F(Panel, HomeLeadsToTheChapterThatTheArrowsHaveCrossedInto) {
-    const std::vector<std::array<const char*, 3>> crossings{{"7", next, "Phase2_LevelScreen"},
-                                                            {"8", previous, "Phase01_Mainview"},
-                                                            {"18 1", next, "Phase03_Mainview"},
-                                                            {"19", previous, "Phase2_LevelScreen"}};
+    const std::vector<std::array<const char*, 3>> crossings{{"7", nextButton, "Phase2_LevelScreen"},
+                                                            {"8", backButton, "Phase01_Mainview"},
+                                                            {"18 1", nextButton, "Phase03_Mainview"},
+                                                            {"19", backButton, "Phase2_LevelScreen"}};
     for (const auto& [from, arrow, hub] : crossings) {
         openTheGearOf(from);
         tap(arrow);
@@ -78,18 +71,20 @@ TEST_F(Panel, HomeLeadsToTheChapterThatTheArrowsHaveCrossedInto) {
 }
 
 TEST_F(Panel, HammeringTwoWaysOutChangesSceneOnce) {
-    const std::vector<std::pair<const char*, const char*>> pairs{
-        {home, next}, {next, home}, {previous, previous}, {next, share}};
+    const std::vector<std::pair<const char*, const char*>> pairs{{homeButton, nextButton},
+                                                                 {nextButton, homeButton},
+                                                                 {backButton, backButton},
+                                                                 {nextButton, shareButton}};
     for (const auto& [first, second] : pairs) {
         openTheGearOf("27");
         const Vec2 secondSpot = find(second).centre();
         tap(first);
-        while (changesOfScene() == 0 && now() < 5) {
+        while (scenesStarted().size() == 0 && now() < 5) {
             tap(secondSpot);
             back();
         }
         wait(3);
-        EXPECT_EQ(changesOfScene(), 1) << first << " and " << second;
+        EXPECT_EQ(scenesStarted().size(), 1) << first << " and " << second;
         EXPECT_LE(std::abs(RunningPhase - 27), 1);
         EXPECT_THAT(hostCalls(), testing::Not(testing::Contains("SaveImageAndroidJNI")));
     }
@@ -99,12 +94,12 @@ TEST_F(Panel, EveryActivitySharesAPictureAndComesBackAsItWas) {
     for (const std::string& activity : everyActivity()) {
         open(activity);
         wait(1.1F);
-        if (!sees(gear)) {
+        if (!sees(gearButton)) {
             back();
         }
-        tap(gear);
+        tap(gearButton);
         wait(1.1F);
-        tap(share);
+        tap(shareButton);
         EXPECT_THAT(hostCalls(), testing::Contains("SaveImageAndroidJNI")) << activity;
         // A PNG's width and height, 568 and 320, follow its first sixteen bytes.
         const std::string picture = engine::readFile(sharedPicture()).value_or(std::string(24, ' '));
@@ -114,7 +109,7 @@ TEST_F(Panel, EveryActivitySharesAPictureAndComesBackAsItWas) {
                                        std::filesystem::copy_options::overwrite_existing);
         }
         std::filesystem::remove(sharedPicture());
-        EXPECT_TRUE(sees(gear)) << activity;
+        EXPECT_TRUE(sees(gearButton)) << activity;
         command("shared");
     }
 }
@@ -122,7 +117,7 @@ TEST_F(Panel, EveryActivitySharesAPictureAndComesBackAsItWas) {
 TEST_F(Panel, LeavingAFrozenActivityBringsTheSoundBack) {
     open("hub 2");
     openTheGearOf("3");
-    tap(share);
+    tap(shareButton);
     EXPECT_FALSE(engine::audio().isMusicPlaying());
     wait(1.6F);
     back();
@@ -131,7 +126,7 @@ TEST_F(Panel, LeavingAFrozenActivityBringsTheSoundBack) {
     EXPECT_FALSE(Share_is);
 
     openTheGearOf("3");
-    tap(share);
+    tap(shareButton);
     open("hub 1");
     EXPECT_TRUE(engine::audio().isMusicPlaying()) << "the host took the scene away";
 }
@@ -145,13 +140,13 @@ TEST_F(Panel, ARaceStandsStillUntilTheShareEndsAndSwitchedOffMusicCanComeBack) {
         const std::vector<TreeNode> riders = findAll(byPrefix("Girl_"));
         return riders.front().at.x - riders.back().at.x;
     };
-    tap(share);
+    tap(shareButton);
     const float lead = rivalsLead();
     command("background");
     command("foreground");
     wait(3);
     EXPECT_EQ(rivalsLead(), lead);
-    tap(share);
+    tap(shareButton);
     command("shared");
     wait(1.1F);
     EXPECT_NE(rivalsLead(), lead);
@@ -162,7 +157,7 @@ TEST_F(Panel, ARaceStandsStillUntilTheShareEndsAndSwitchedOffMusicCanComeBack) {
 TEST_F(Panel, APictureThatCannotBeSavedIsNotSharedAndFreezesNothing) {
     openTheGearOf("3");
     std::filesystem::create_directories(sharedPicture() + "/in the way");
-    tap(share);
+    tap(shareButton);
     EXPECT_THAT(hostCalls(), testing::Not(testing::Contains("SaveImageAndroidJNI")));
     EXPECT_FALSE(Share_is);
 }

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(Race, SteadyPedallingWinsAndTheBoardLeadsToTheHub) {
-    winTheRace(*this);
+    playRace(*this);
     wait(1);
     look("race-won");
     EXPECT_TRUE(sees(byText("YOU WIN")));
@@ -58,7 +58,7 @@ TEST_F(Race, StandingStillLosesAndTheBoardLeadsToANewRound) {
     wait(2);
     forgetEvents();
     EXPECT_FALSE(has(byText("YOU LOST")));
-    winTheRace(*this);
+    playRace(*this);
     expectNothingMissing();
 }
 
@@ -137,16 +137,16 @@ TEST_F(Race, ASharePausesTheRaceUntilTheSheetCloses) {
     move(takeTheKnob(*this) + forward);
     wait(3);
     up();
-    tap("Setting_setting.png");
+    tap(gearButton);
     wait(1.1F);
-    tap("Setting_share.png");
+    tap(shareButton);
     EXPECT_EQ(distanceIn(60, opponent), 0);
     look("race-shared");
 
     command("shared");
     wait(0.2F);
     EXPECT_NEAR(distanceIn(1, opponent), 360, 1);
-    winTheRace(*this);
+    playRace(*this);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 namespace pasture::test {
 namespace {
 
-constexpr const char* gear = "Setting_setting.png";
 constexpr const char* hint = "horsejumphint.png";
 constexpr const char* counter = "phase1_horseriding_count-bar.png";
 constexpr const char* failure = "LEVEL FAILED .mp3";
@@ -50,7 +49,7 @@ TEST_F(Ride, JumpingEveryBarrelCollectsAHundredCoins) {
     EXPECT_TRUE(has(byText("10")));
     EXPECT_TRUE(sees(byText("Level Completed")));
     EXPECT_FALSE(heard(failure));
-    EXPECT_FALSE(sees(gear));
+    EXPECT_FALSE(sees(gearButton));
     look("ride-won");
     wait(10);
     EXPECT_EQ(engine::audio().loopingEffectCount(), 0);
@@ -95,7 +94,7 @@ TEST_F(Ride, MenuReplyAndTheBackKeyWorkAfterEitherEnd) {
                 back();
             }
             wait(2);
-            EXPECT_EQ(all<drive::SceneStarted>().size(), 1);
+            EXPECT_EQ(scenesStarted().size(), 1);
             EXPECT_EQ(scene(), exit.leadsTo);
             EXPECT_EQ(has(hint) && hintIsOpen(), scene() == "phase1_horseriding");
         }
@@ -104,15 +103,15 @@ TEST_F(Ride, MenuReplyAndTheBackKeyWorkAfterEitherEnd) {
 
 TEST_F(Ride, HomeStraightAfterReplyChangesSceneOnce) {
     setOff();
-    tap(gear);
+    tap(gearButton);
     waitToHear(failure, 6);
     wait(1.4F);
     forgetEvents();
     tap("horseriding_reply.png");
-    ASSERT_TRUE(sees("Setting_menu.png"));
-    tap("Setting_menu.png");
+    ASSERT_TRUE(sees(homeButton));
+    tap(homeButton);
     wait(3);
-    EXPECT_EQ(all<drive::SceneStarted>().size(), 1);
+    EXPECT_EQ(scenesStarted().size(), 1);
 }
 
 TEST_F(Ride, TheFirstBackKeyOnlyClosesTheHintAndTheHorseJumpsOnceItRuns) {
@@ -178,11 +177,11 @@ TEST_F(Ride, LandingOnABarrelAfterTheLastCoinIsStillAWin) {
 TEST_F(Ride, SharingFreezesAJumpAndTheRideGoesOnAfterwards) {
     setOff();
     wait(0.6F);
-    tap(gear);
+    tap(gearButton);
     approachBarrel(*this, 0.38F);
     tap(riddenHorse);
     wait(0.3F);
-    tap("Setting_share.png");
+    tap(shareButton);
     const TreeNode frozen = find(riddenHorse);
     const float frozenAt = scrolled();
     wait(5);
@@ -200,10 +199,10 @@ TEST_F(Ride, SharingFreezesAJumpAndTheRideGoesOnAfterwards) {
 TEST_F(Ride, SharingUnderABannerDoesNotSqueezeTheRideTwice) {
     setOff();
     command("banner 79");
-    tap(gear);
+    tap(gearButton);
     wait(1.1F);
     const Rect squeezed = find(counter).box;
-    tap("Setting_share.png");
+    tap(shareButton);
     ASSERT_EQ(std::ranges::count(hostCalls(), "SaveImageAndroidJNI"), 1);
     command("shared");
     wait(0.5F);
@@ -216,9 +215,9 @@ TEST_F(Ride, HoofbeatsThatStartDuringTheFadeDoNotFollowTheChildHome) {
     wait(3);
     const int loopsOfTheHub = engine::audio().loopingEffectCount();
     setOff();
-    tap(gear);
+    tap(gearButton);
     wait(1.1F);
-    tap("Setting_menu.png");
+    tap(homeButton);
     waitForScene("Phase01_Mainview");
     wait(3);
     EXPECT_TRUE(heard("horse slow running.mp3"));

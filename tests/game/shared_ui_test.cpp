@@ -40,7 +40,7 @@ TEST_F(SharedUi, TheHandShowsAgainAfterADelayedBlinkWasCutShort) {
         hints.HideHint();
         showHint();
         wait(0.6F);
-        EXPECT_TRUE(sees("Indication_Hand.png"));
+        EXPECT_TRUE(sees(hand));
         EXPECT_GT(hints.IndicationHand().box().width, 20);
     }
 }

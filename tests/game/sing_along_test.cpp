@@ -10,7 +10,6 @@
 namespace pasture::test {
 namespace {
 
-constexpr const char* backButton = "Setting_back.png";
 constexpr const char* farmMap = "Phase01_Mainview";
 
 class SingAlong : public Play {
@@ -26,8 +25,7 @@ public:
 
     void expectToHaveLeftOnce() {
         wait(4);
-        const auto scenes = all<drive::SceneStarted>();
-        EXPECT_EQ(std::ranges::count(scenes, farmMap, &drive::SceneStarted::className), 1);
+        EXPECT_EQ(std::ranges::count(scenesStarted(), farmMap), 1);
         EXPECT_EQ(scene(), farmMap);
         EXPECT_EQ(countCalls("stopSound"), 1);
         EXPECT_EQ(engine::audio().song().position(), 0);

@@ -9,7 +9,6 @@ namespace {
 
 constexpr const char* arrow = "phase1_TentView_zoom_arrow.png";
 constexpr const char* hammer = "phase1_TentView_zoom_hummer.png";
-constexpr const char* hand = "Indication_Hand.png";
 constexpr const char* nail = "phase1_TentView_zoom_nail_1.png";
 
 class Tent : public Play {
@@ -89,7 +88,7 @@ TEST_F(Tent, ANailGoesInWithTheFingerOnTheEyelet) {
     wait(1);
     forgetEvents();
     drag(find(onScreen(nail)).centre(), tentCorners[0], 1);
-    waitToHear("particle 1.mp3", 0.3F);
+    waitToHear(smallBurstSound, 0.3F);
 }
 
 TEST_F(Tent, ATouchOnOverlappingNailsPicksOne) {

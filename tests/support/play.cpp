@@ -12,7 +12,6 @@ namespace pasture::test {
 namespace {
 
 constexpr float tickSeconds = 1.0F / engine::ticksPerSecond;
-constexpr const char* nextButton = "Setting_next.png";
 
 // A zigzag that works its way over the box without ever resting on a point.
 Vec2 scrubPoint(const Rect& area, int step) {
@@ -224,6 +223,14 @@ int Play::countHeard(const std::string& file) const {
         const auto* music = std::get_if<drive::MusicStarted>(&event.what);
         return (sound != nullptr && sound->file == file) || (music != nullptr && music->file == file);
     }));
+}
+
+std::vector<std::string> Play::scenesStarted() const {
+    std::vector<std::string> classes;
+    for (const drive::SceneStarted& started : all<drive::SceneStarted>()) {
+        classes.push_back(started.className);
+    }
+    return classes;
 }
 
 std::vector<std::string> Play::hostCalls() const {

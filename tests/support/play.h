@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hosts/drive/session.h"
+#include "tests/support/names.h"
 #include "tests/support/query.h"
 #include "tests/support/script.h"
 
@@ -82,6 +83,8 @@ public:
     [[nodiscard]] std::vector<What> all() const;
     [[nodiscard]] bool heard(const std::string& file) const { return countHeard(file) > 0; }
     [[nodiscard]] int countHeard(const std::string& file) const;
+    // Their classes, in order.
+    [[nodiscard]] std::vector<std::string> scenesStarted() const;
     // The names of the Java methods, in order. `all<drive::HostCalled>()` has their arguments.
     [[nodiscard]] std::vector<std::string> hostCalls() const;
     [[nodiscard]] std::vector<std::string> httpUrls() const;

@@ -23,8 +23,8 @@ std::string pictureFor(const char* pattern, std::size_t index) {
     return numbered(pattern, static_cast<int>(index) + 1);
 }
 
-void attach(CCSkeletonSprite& decal, const decals::Patch& patch) {
-    decal.AttachBone(decals::bodyBone, patch.offset, {}, patch.rotation);
+void attach(CCSkeletonSprite& decal, const cleaning::Patch& patch) {
+    decal.AttachBone(cleaning::bodyBone, patch.offset, {}, patch.rotation);
 }
 
 } // namespace
@@ -70,22 +70,22 @@ void phase2_tractorcleaning::addHarvester() {
     tractor = &placeSkeleton("blue tractor", 0.33F, {.at = {588, 208}, .scale = meanScale});
     tractor->queue("ideal", Loop::Yes);
 
-    for (std::size_t patch = 0; patch < decals::dirt.size(); ++patch) {
+    for (std::size_t patch = 0; patch < cleaning::dirt.size(); ++patch) {
         dirt.push_back(&addDecal(pictureFor("phase2_tractorclean_Dirt %d.png", patch), 255));
     }
-    while (drops.size() < decals::drops.size()) {
+    while (drops.size() < cleaning::drops.size()) {
         CCSkeletonSprite& drop = addDecal("phase2_tractorclean_showerpartical.png", 0);
         drop.CanUpdateRotation(false);
         drop.setVisible(false);
         drops.push_back(&drop);
     }
-    for (std::size_t spot = 0; spot < decals::weldSpots.size(); ++spot) {
+    for (std::size_t spot = 0; spot < cleaning::weldSpots.size(); ++spot) {
         weldSpots.push_back(&addDecal(pictureFor("phase2_tractorclean_firepartical0%d.png", spot), 255));
-        attach(*weldSpots.back(), decals::weldSpots[spot]);
+        attach(*weldSpots.back(), cleaning::weldSpots[spot]);
     }
-    for (std::size_t cell = 0; cell < decals::foam.size() * decals::foamPerRow; ++cell) {
+    for (std::size_t cell = 0; cell < cleaning::foam.size() * cleaning::foamPerRow; ++cell) {
         foam.push_back(
-            &addDecal(pictureFor("phase2_tractorclean_soap0%d.png", cell / decals::foamPerRow), 0));
+            &addDecal(pictureFor("phase2_tractorclean_soap0%d.png", cell / cleaning::foamPerRow), 0));
     }
     tyreHint = &place("phase2_tractorclean_front-tyre-hint.png", {.at = {460, 345}, .scale = meanScale});
 }
@@ -100,15 +100,15 @@ CCSkeletonSprite& phase2_tractorcleaning::addDecal(std::string_view file, int op
 void phase2_tractorcleaning::setposition_dirt() {
     dirt[mirroredDirt]->setScaleX(-fx);
     for (std::size_t patch = 0; patch < dirt.size(); ++patch) {
-        attach(*dirt[patch], decals::dirt[patch]);
+        attach(*dirt[patch], cleaning::dirt[patch]);
     }
     for (std::size_t drop = 0; drop < drops.size(); ++drop) {
-        drops[drop]->AttachBone(decals::bodyBone, decals::drops[drop]);
+        drops[drop]->AttachBone(cleaning::bodyBone, cleaning::drops[drop]);
     }
     for (std::size_t index = 0; index < foam.size(); ++index) {
-        const std::size_t row = index / decals::foamPerRow;
-        const std::size_t cell = index % decals::foamPerRow;
-        foam[index]->AttachBone(decals::foamBone(row, cell), decals::foam[row][cell]);
+        const std::size_t row = index / cleaning::foamPerRow;
+        const std::size_t cell = index % cleaning::foamPerRow;
+        foam[index]->AttachBone(cleaning::foamBone(row, cell), cleaning::foam[row][cell]);
     }
 }
 

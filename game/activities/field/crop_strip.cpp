@@ -48,17 +48,14 @@ constexpr const char* stubblePicture = "P1_V2_grain-tree-02.png";
 constexpr Vec2 fromLeft{0, 1};
 constexpr Vec2 fromRight{1, 1};
 
-constexpr auto lowerStraw =
-    std::to_array<DesignPoint>({{917, 88}, {730, 75}, {534, 113}, {430, 84}, {297, 98}, {156, 96}, {46, 88}});
-constexpr auto upperStraw = std::to_array<DesignPoint>({{21, 337},
-                                                        {114, 355},
-                                                        {196, 319},
-                                                        {275, 342},
-                                                        {390, 327},
-                                                        {522, 341},
-                                                        {686, 318},
-                                                        {839, 354},
-                                                        {927, 332}});
+// clang-format off
+constexpr auto lowerStraw = std::to_array<DesignPoint>({
+    {917, 88}, {730, 75}, {534, 113}, {430, 84}, {297, 98}, {156, 96}, {46, 88},
+});
+constexpr auto upperStraw = std::to_array<DesignPoint>({
+    {21, 337}, {114, 355}, {196, 319}, {275, 342}, {390, 327}, {522, 341}, {686, 318}, {839, 354}, {927, 332},
+});
+// clang-format on
 
 Action turnInto(const char* picture) {
     return animate({picture}, 0.1F);

@@ -3,7 +3,7 @@
 
 #include "game/bath/bath_plan.h"
 
-namespace pasture::barn {
+namespace pasture::bath::barn {
 
 inline constexpr MoveItemPlan soap{.picture = "phase2_henBath_Soap.png"};
 inline constexpr MoveItemPlan shower{
@@ -30,4 +30,4 @@ inline constexpr float showerLimit = 321 * fx + 2 * I5_Width;
     return {.after = 2, .lines = {line}, .burstAfter = 0.1F};
 }
 
-} // namespace pasture::barn
+} // namespace pasture::bath::barn

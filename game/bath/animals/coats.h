@@ -3,7 +3,7 @@
 
 #include "game/bath/coat.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 [[nodiscard]] CoatPlan puppyCoat();
 [[nodiscard]] CoatPlan pigCoat();
@@ -15,4 +15,4 @@ namespace pasture {
 [[nodiscard]] CoatPlan cowCoat();
 [[nodiscard]] CoatPlan sheepCoat();
 
-} // namespace pasture
+} // namespace pasture::bath

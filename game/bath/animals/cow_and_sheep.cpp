@@ -5,6 +5,9 @@
 #include "game/bath/baths.h"
 
 namespace pasture {
+
+using namespace bath;
+
 namespace {
 
 // What differs between the two in the use of the tools.
@@ -136,16 +139,16 @@ BathPlan sheepBath() {
 void phase3_cowbathview::init() {
     // The first and the last icon stand a whole number of points further out.
     constexpr DesignPoint spread = inDesignUnits({0, 6});
-    BathPlan bath = bathview2character == 2 ? sheepBath() : cowBath();
-    bath.screenName = "phase3_cowbathview";
-    bath.depths = {.hints = 50, .hintsAfterSharing = 50, .bursts = 50};
-    bath.tools = barn::tools({{DesignPoint{953, 597} + spread,
-                               {953, 483},
-                               {953, 370},
-                               {956, 259},
-                               DesignPoint{940, 152} - spread}});
-    bath.tools.mirroredIcon = 3;
-    setUp(std::move(bath));
+    BathPlan chosen = bathview2character == 2 ? sheepBath() : cowBath();
+    chosen.screenName = "phase3_cowbathview";
+    chosen.depths = {.hints = 50, .hintsAfterSharing = 50, .bursts = 50};
+    chosen.tools = barn::tools({{DesignPoint{953, 597} + spread,
+                                 {953, 483},
+                                 {953, 370},
+                                 {956, 259},
+                                 DesignPoint{940, 152} - spread}});
+    chosen.tools.mirroredIcon = 3;
+    setUp(std::move(chosen));
 }
 
 } // namespace pasture

@@ -5,7 +5,7 @@
 #include "game/ui/motions.h"
 #include "game/ui/timed_actions.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr Placement standingAt(DesignPoint at, Vec2 anchor = Anchor::Centre) {
@@ -57,4 +57,4 @@ void furnishDogRoom(Node& room) {
     placeOn(room, make<CuckooClock>(), standingAt({946, 607}));
 }
 
-} // namespace pasture
+} // namespace pasture::bath

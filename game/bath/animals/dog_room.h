@@ -3,8 +3,8 @@
 
 #include "engine/scene/node.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 void furnishDogRoom(engine::Node& room);
 
-} // namespace pasture
+} // namespace pasture::bath

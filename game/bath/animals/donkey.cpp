@@ -5,6 +5,9 @@
 #include "game/bath/baths.h"
 
 namespace pasture {
+
+using namespace bath;
+
 namespace {
 
 // The bottle is turned round to pour to the left.

@@ -5,6 +5,9 @@
 #include "game/bath/baths.h"
 
 namespace pasture {
+
+using namespace bath;
+
 namespace {
 
 constexpr const char* swellingPicture = "phase2_henBath_Swelling.png";
@@ -179,12 +182,12 @@ BathPlan horseBath() {
 } // namespace
 
 void phase2_HenBathview::init() {
-    BathPlan bath = bathviewCharacter == 2 ? horseBath() : henBath();
-    bath.screenName = "phase2_HenBathview";
-    bath.depths = {.hints = 50, .hintsAfterSharing = 50, .bursts = 99};
-    bath.tools = barn::tools({{{953, 597}, {953, 483}, {953, 370}, {956, 259}, {954, 155}}});
-    bath.tools.backScale = axisScale;
-    setUp(std::move(bath));
+    BathPlan chosen = bathviewCharacter == 2 ? horseBath() : henBath();
+    chosen.screenName = "phase2_HenBathview";
+    chosen.depths = {.hints = 50, .hintsAfterSharing = 50, .bursts = 99};
+    chosen.tools = barn::tools({{{953, 597}, {953, 483}, {953, 370}, {956, 259}, {954, 155}}});
+    chosen.tools.backScale = axisScale;
+    setUp(std::move(chosen));
 }
 
 } // namespace pasture

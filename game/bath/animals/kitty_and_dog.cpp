@@ -5,6 +5,9 @@
 #include "game/bath/baths.h"
 
 namespace pasture {
+
+using namespace bath;
+
 namespace {
 
 constexpr DesignPoint overTheBack{448, 347};
@@ -207,14 +210,14 @@ BathPlan dogBath() {
 void Phase2_CatBathView::init() {
     LevelScreen_NO = 2;
     const bool isDog = WhichCharacter == 2;
-    BathPlan bath = isDog ? dogBath() : kittyBath();
-    bath.screenName = "Phase2_CatBathView";
-    bath.depths = {.panel = 10001, .hints = 9, .bursts = 1000};
-    bath.opening.touchOffFor = 3;
-    bath.animal.coatAttachesAfter = 0.5F;
-    bath.tools.firstHintAfter = 1.5F;
-    bath.tools.tapSounds = {"tap button.mp3"};
-    setUp(std::move(bath));
+    BathPlan chosen = isDog ? dogBath() : kittyBath();
+    chosen.screenName = "Phase2_CatBathView";
+    chosen.depths = {.panel = 10001, .hints = 9, .bursts = 1000};
+    chosen.opening.touchOffFor = 3;
+    chosen.animal.coatAttachesAfter = 0.5F;
+    chosen.tools.firstHintAfter = 1.5F;
+    chosen.tools.tapSounds = {"tap button.mp3"};
+    setUp(std::move(chosen));
     if (isDog) {
         furnishDogRoom(*this);
     }

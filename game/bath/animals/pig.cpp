@@ -5,6 +5,9 @@
 #include "game/bath/baths.h"
 
 namespace pasture {
+
+using namespace bath;
+
 namespace {
 
 Step soap() {

@@ -1,7 +1,7 @@
 // The farmyard's soap, shampoo, shower, towel and comb.
 #include "game/bath/animals/yard_steps.h"
 
-namespace pasture::yard {
+namespace pasture::bath::yard {
 
 Cues delight() {
     return onceThen("happy_animation", "idle");
@@ -68,4 +68,4 @@ GermPopupPlan germPopup(bool& flag, std::string_view skin) {
             .closeSound = "Other button.mp3"};
 }
 
-} // namespace pasture::yard
+} // namespace pasture::bath::yard

@@ -3,7 +3,7 @@
 
 #include "game/bath/bath_plan.h"
 
-namespace pasture::yard {
+namespace pasture::bath::yard {
 
 // Where the shower and the towel are cheered.
 inline constexpr DesignPoint overTheBack{516, 369};
@@ -18,4 +18,4 @@ inline constexpr DesignPoint overTheBack{516, 369};
 [[nodiscard]] Step comb(DesignPoint ring, const CombRule& rule);
 [[nodiscard]] GermPopupPlan germPopup(bool& flag, std::string_view skin);
 
-} // namespace pasture::yard
+} // namespace pasture::bath::yard

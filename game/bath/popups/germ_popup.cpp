@@ -1,7 +1,7 @@
 // Lays out the germs and squashes them.
 #include "game/bath/popups/germ_popup.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr std::array<DesignPoint, 6> germPlaces{
@@ -42,4 +42,4 @@ bool GermPopup::squashAt(Vec2 windowPoint) {
     return GermCount == germs.size();
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -4,7 +4,7 @@
 #include "game/bath/popups/zoom_popup.h"
 #include "game/bath/rules.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class GermPopup : public ZoomPopup {
 public:
@@ -26,4 +26,4 @@ private:
     std::size_t GermCount = 0;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -1,7 +1,7 @@
 // Cuts the nails of the close-up.
 #include "game/bath/popups/nail_popup.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr const char* longNail = "Phase2_CatBathView_Nail_Cut_View_Nail_1_full.png";
@@ -150,4 +150,4 @@ void NailPopup::hideRings() {
     }
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -6,7 +6,7 @@
 #include "game/bath/rules.h"
 #include "game/ui/hint_animation.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class NailPopup : public ZoomPopup {
 public:
@@ -61,4 +61,4 @@ private:
     std::size_t ZoomnailCut = 0;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -3,7 +3,7 @@
 
 #include "game/app/scene_layer.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class ZoomPopup : public Layer {
 public:
@@ -31,4 +31,4 @@ private:
     bool PopupOpen = false;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

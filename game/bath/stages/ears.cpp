@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr float budSoundSeconds = 0.7F;
@@ -98,4 +98,4 @@ void EarDabStage::hideRings() {
     }
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -3,7 +3,7 @@
 
 #include "game/bath/stages/stage.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class EarRubStage : public ToolStage {
 public:
@@ -41,4 +41,4 @@ private:
     Sprite* cleaning = nullptr;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -3,7 +3,7 @@
 
 #include "game/ui/motions.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr int full = 255;
@@ -90,4 +90,4 @@ void ShampooStage::stow() {
     drop.setScale(0);
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -3,7 +3,7 @@
 
 #include "game/bath/stages/stage.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class FoamStage : public ToolStage {
 protected:
@@ -41,4 +41,4 @@ private:
     Sprite& drop;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -1,7 +1,7 @@
 // Opens and closes the close-up of the germs.
 #include "game/bath/stages/germs.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr int popupZ = 20;
@@ -72,4 +72,4 @@ bool CombStage::closeOpenPopup() {
     return true;
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -4,7 +4,7 @@
 #include "game/bath/popups/germ_popup.h"
 #include "game/bath/stages/stage.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class CombStage : public ToolStage {
 public:
@@ -22,4 +22,4 @@ private:
     GermPopup& popup;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

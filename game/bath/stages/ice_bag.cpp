@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr float bagSoundSeconds = 0.96F;
@@ -61,4 +61,4 @@ void IceBagStage::IceBadDoneAction() {
     handOver();
 }
 
-} // namespace pasture
+} // namespace pasture::bath

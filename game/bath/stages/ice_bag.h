@@ -3,7 +3,7 @@
 
 #include "game/bath/stages/stage.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class IceBagStage : public ToolStage {
 public:
@@ -20,4 +20,4 @@ private:
     Node* frost = nullptr;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr int nailZ = 3;
@@ -125,4 +125,4 @@ void NailStage::pawDone(int lastZoomNail) {
     }
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -4,7 +4,7 @@
 #include "game/bath/popups/nail_popup.h"
 #include "game/bath/stages/stage.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class NailStage : public ToolStage, private NailPopup::Listener {
 public:
@@ -35,4 +35,4 @@ private:
     std::size_t WhichNailSelectToCut = 0;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -1,7 +1,7 @@
 // Runs the water.
 #include "game/bath/stages/shower.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr Timing gushes{.interval = 0.5F, .delay = 0.1F};
@@ -97,4 +97,4 @@ void FixtureStage::faomDownOpacity() {
     bath.completeStage();
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -4,7 +4,7 @@
 #include "engine/scene/particles.h"
 #include "game/bath/stages/stage.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class ShowerStage : public ToolStage {
 public:
@@ -36,4 +36,4 @@ private:
     Particles& spray;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 Sprite& addMoveItem(Bath& bath, const MoveItemPlan& item) {
@@ -88,4 +88,4 @@ void ToolStage::handOver() {
     bath.completeStage();
 }
 
-} // namespace pasture
+} // namespace pasture::bath

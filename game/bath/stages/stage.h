@@ -3,7 +3,7 @@
 
 #include "game/bath/bath.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class Stage : public Node {
 public:
@@ -64,4 +64,4 @@ private:
     bool rubbed = false;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

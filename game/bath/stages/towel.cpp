@@ -1,7 +1,7 @@
 // Dries the animal.
 #include "game/bath/stages/towel.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 constexpr float rubSoundSeconds = 0.7F;
@@ -53,4 +53,4 @@ void TowelStage::BlinkWaterDot() {
     }
 }
 
-} // namespace pasture
+} // namespace pasture::bath

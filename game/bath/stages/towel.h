@@ -3,7 +3,7 @@
 
 #include "game/bath/stages/stage.h"
 
-namespace pasture {
+namespace pasture::bath {
 
 class TowelStage : public ToolStage {
 public:
@@ -19,4 +19,4 @@ private:
     std::size_t IsDoneWater = 0;
 };
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -18,7 +18,7 @@ void playApples(Play& play) {
     }
     play.look("apples-full");
     play.waitToHear("HA HA THE BASKET IS FULL OF FRUITS NOW .mp3", 2);
-    play.waitToHear("particle 2.mp3", 3);
+    play.waitToHear(largeBurstSound, 3);
 }
 
 } // namespace pasture::test

@@ -44,7 +44,7 @@ Rect areaToWork(Play& play) {
 }
 
 bool isFinished(Play& play) {
-    return play.heard("particle 2.mp3");
+    return play.heard(largeBurstSound);
 }
 
 } // namespace
@@ -123,8 +123,8 @@ void playBathCloseUp(Play& play) {
 
 void playBathStep(Play& play) {
     if (!play.has(armedBathIcon())) {
-        play.waitToSee("Indication_Hand.png", 2);
-        play.tap(play.find("Indication_Hand.png").at);
+        play.waitToSee(hand, 2);
+        play.tap(play.find(hand).at);
         play.wait(3);
         play.look("wall-shower");
         play.waitToSee(armedBathIcon(), 6);

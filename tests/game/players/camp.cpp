@@ -123,7 +123,7 @@ void layBedding(Play& play) {
     play.wait(4);
     play.look("tent-6-bedding");
     play.drag(play.find("phase1_TentView_bedsheet_1.png").centre(), design(546, 245), 60);
-    play.waitToHear("particle 2.mp3", 3);
+    play.waitToHear(largeBurstSound, 3);
 }
 
 } // namespace pasture::test

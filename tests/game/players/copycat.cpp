@@ -4,8 +4,6 @@
 namespace pasture::test {
 namespace {
 
-constexpr const char* hand = "Indication_Hand.png";
-
 Vec2 fingertip(Play& play) {
     const Rect box = play.find(hand).box;
     return {box.x + box.width * 0.1F, box.y + box.height * 0.9F};

@@ -171,7 +171,7 @@ void playDoctor(Play& play) {
                                 Remedy::Bandage, Remedy::Cream}) {
         doctor.treat(remedy);
     }
-    play.waitToHear("particle 2.mp3");
+    play.waitToHear(largeBurstSound);
 }
 
 } // namespace pasture::test

@@ -27,7 +27,7 @@ void playEggs(Play& play) {
     }
     play.look("eggs-tenth");
     play.up();
-    play.waitToHear("particle 2.mp3", 2);
+    play.waitToHear(largeBurstSound, 2);
     play.wait(0.5F);
 }
 

@@ -41,7 +41,7 @@ void playFeeding(Play& play) {
         offerFood(play, slot);
         waitForFoodToReturn(play, slot);
     }
-    play.waitToHear("particle 2.mp3", 1);
+    play.waitToHear(largeBurstSound, 1);
 }
 
 } // namespace pasture::test

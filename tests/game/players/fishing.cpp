@@ -4,13 +4,13 @@
 namespace pasture::test {
 
 void catchAFish(Play& play) {
-    const int landed = play.countHeard("particle 1.mp3");
+    const int landed = play.countHeard(smallBurstSound);
     play.down(openWater);
-    EXPECT_TRUE(play.waitUntil([&] { return play.countHeard("particle 1.mp3") > landed; }, 60));
+    EXPECT_TRUE(play.waitUntil([&] { return play.countHeard(smallBurstSound) > landed; }, 60));
     play.up();
 }
 
-void catchTenFish(Play& play) {
+void playFishing(Play& play) {
     play.waitToHear("LET'S CATCH THE FISH .mp3");
     play.wait(0.5F);
     for (int fish = 0; fish < 10; ++fish) {

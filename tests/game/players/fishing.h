@@ -9,6 +9,6 @@ inline constexpr Vec2 openWater = design(300, 200);
 
 // Holds the line down until a fish has been landed, and lets go.
 void catchAFish(Play& play);
-void catchTenFish(Play& play);
+void playFishing(Play& play);
 
 } // namespace pasture::test

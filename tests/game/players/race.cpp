@@ -13,7 +13,7 @@ Vec2 takeTheKnob(Play& play) {
     return rest;
 }
 
-void winTheRace(Play& play) {
+void playRace(Play& play) {
     play.slide(takeTheKnob(play) + Vec2{8, -2}, 4);
     play.wait(20);
     play.look("race-under-way");

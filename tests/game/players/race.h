@@ -8,6 +8,6 @@ namespace pasture::test {
 // Waits for the start and puts a finger on the knob. Gives the place where the knob rests.
 Vec2 takeTheKnob(Play& play);
 // Pedals until the race is won, and lets go.
-void winTheRace(Play& play);
+void playRace(Play& play);
 
 } // namespace pasture::test

@@ -39,7 +39,7 @@ void playRide(Play& play) {
     for (int barrel = 0; barrel < barrelsInARide; ++barrel) {
         jumpBarrel(play);
     }
-    play.waitToHear("particle 2.mp3", 5);
+    play.waitToHear(largeBurstSound, 5);
     play.wait(0.5F);
 }
 

@@ -27,7 +27,7 @@ void playShearing(Play& play) {
         }
     }
     play.up();
-    play.waitToHear("particle 2.mp3", 2);
+    play.waitToHear(largeBurstSound, 2);
 }
 
 } // namespace pasture::test

@@ -1,7 +1,7 @@
 // Where dirt, foam and drops lie on the cow.
 #include "game/bath/animals/coats.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 using engine::Vec2;
@@ -91,4 +91,4 @@ CoatPlan cowCoat() {
     return {.dirt = dirt(), .soapFoam = soapFoam(), .shampooFoam = shampooFoam(), .droplets = droplets()};
 }
 
-} // namespace pasture
+} // namespace pasture::bath

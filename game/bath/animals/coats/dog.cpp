@@ -1,7 +1,7 @@
 // Where dirt, foam and drops lie on the dog.
 #include "game/bath/animals/coats.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 DecalSet dirt() {
@@ -77,4 +77,4 @@ CoatPlan dogCoat() {
     return {.dirt = dirt(), .soapFoam = soapFoam(), .droplets = droplets()};
 }
 
-} // namespace pasture
+} // namespace pasture::bath

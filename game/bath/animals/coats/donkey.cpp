@@ -1,7 +1,7 @@
 // Where dirt, foam and drops lie on the donkey.
 #include "game/bath/animals/coats.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 using engine::Vec2;
@@ -93,4 +93,4 @@ CoatPlan donkeyCoat() {
     return {.dirt = dirt(), .soapFoam = soapFoam(), .shampooFoam = shampooFoam(), .droplets = droplets()};
 }
 
-} // namespace pasture
+} // namespace pasture::bath

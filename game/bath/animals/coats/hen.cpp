@@ -1,7 +1,7 @@
 // Where dirt, foam and drops lie on the hen.
 #include "game/bath/animals/coats.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 using engine::Vec2;
@@ -84,4 +84,4 @@ CoatPlan henCoat() {
     return {.dirt = dirt(), .soapFoam = soapFoam(), .droplets = droplets()};
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -1,7 +1,7 @@
 // Where dirt, foam and drops lie on the horse.
 #include "game/bath/animals/coats.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 DecalSet dirt() {
@@ -65,4 +65,4 @@ CoatPlan horseCoat() {
     return {.dirt = dirt(), .soapFoam = soapFoam(), .droplets = droplets()};
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -1,7 +1,7 @@
 // Where dirt, foam and drops lie on the kitty.
 #include "game/bath/animals/coats.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 DecalSet dirt() {
@@ -95,4 +95,4 @@ CoatPlan kittyCoat() {
     return {.dirt = dirt(), .soapFoam = soapFoam(), .droplets = droplets()};
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -1,7 +1,7 @@
 // Where dirt, foam and drops lie on the pig.
 #include "game/bath/animals/coats.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 using engine::Vec2;
@@ -106,4 +106,4 @@ CoatPlan pigCoat() {
     return {.dirt = dirt(), .soapFoam = soapFoam(), .shampooFoam = shampooFoam(), .droplets = droplets()};
 }
 
-} // namespace pasture
+} // namespace pasture::bath

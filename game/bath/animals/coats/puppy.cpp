@@ -1,7 +1,7 @@
 // Where dirt, foam and drops lie on the puppy.
 #include "game/bath/animals/coats.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 using engine::Vec2;
@@ -87,4 +87,4 @@ CoatPlan puppyCoat() {
     return {.dirt = dirt(), .soapFoam = soapFoam(), .shampooFoam = shampooFoam(), .droplets = droplets()};
 }
 
-} // namespace pasture
+} // namespace pasture::bath

@@ -1,7 +1,7 @@
 // Where dirt, foam and drops lie on the sheep.
 #include "game/bath/animals/coats.h"
 
-namespace pasture {
+namespace pasture::bath {
 namespace {
 
 using engine::Vec2;
@@ -92,4 +92,4 @@ CoatPlan sheepCoat() {
     return {.dirt = dirt(), .soapFoam = soapFoam(), .shampooFoam = shampooFoam(), .droplets = droplets()};
 }
 
-} // namespace pasture
+} // namespace pasture::bath
