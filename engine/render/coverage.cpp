@@ -85,6 +85,20 @@ Rect findBounds(const Bitmap& bitmap, std::span<const Rect> patches) {
     return boxOf(left, top, right, bottom);
 }
 
+// Without its outermost rows, which filtering mixes with their neighbours.
+Rect findSolid(const Bitmap& bitmap) {
+    const auto [width, height] = bitmap.size;
+    Rect tallest;
+    for (int top = 0, y = 0; y < height; ++y) {
+        if (!std::all_of(bitmap.row(y), bitmap.row(y + 1), [](Pixel pixel) { return pixel.a == 255; })) {
+            top = y + 1;
+        } else if (const Rect band = boxOf(0, top + 1, width, y); band.height > tallest.height) {
+            tallest = band;
+        }
+    }
+    return tallest;
+}
+
 } // namespace
 
 Coverage surveyCoverage(const Bitmap& bitmap) {
@@ -92,6 +106,7 @@ Coverage surveyCoverage(const Bitmap& bitmap) {
     const Rect bounds = patches.empty() ? Rect{} : findBounds(bitmap, patches);
     return {.opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; }),
             .bounds = bounds,
+            .solid = findSolid(bitmap),
             .patches = std::move(patches)};
 }
 

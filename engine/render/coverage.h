@@ -13,6 +13,8 @@ struct Bitmap;
 struct Coverage {
     bool opaque = false;
     Rect bounds;
+    // The tallest band that is opaque from side to side, such as the ground below a skyline. Often empty.
+    Rect solid;
     // Boxes that do not overlap and together hold all that shows: a closer fit than `bounds`.
     std::vector<Rect> patches;
 };

@@ -107,12 +107,26 @@ void DrawList::drawPicture(Texture& texture, const Transform& toWorld, const Pic
     if (!material.blended && isUpright(toFrame) && fillsFrame(box)) {
         list.clear();
     }
-    Batch& batch = batchFor(material, box);
     const Pixel color = vertexColor(style.color, Blend::Normal);
     // Turned patches could leave cracks where their corners meet each other's sides.
     const bool patched = isUpright(toFrame) && box.width * box.height >= smallestPatchedArea;
-    for (const Rect& patch : patched ? copy->coverage.patches : std::span(&shown, 1)) {
-        addBox(batch, overlap(patch, shown), toFrame, *copy, color);
+    const auto addPart = [&](const Rect& part, bool blended) {
+        if (part.empty()) {
+            return;
+        }
+        Batch& batch = batchFor({material.texture, blended, material.filtered}, toFrame.apply(part));
+        for (const Rect& patch : patched ? copy->coverage.patches : std::span(&part, 1)) {
+            addBox(batch, overlap(patch, part), toFrame, *copy, color);
+        }
+    };
+    // What lies behind an unblended band need not be drawn at all, and tiling renderers know it.
+    const Rect solid = overlap(copy->coverage.solid, shown);
+    if (patched && material.blended && color.a == 255 && !solid.empty()) {
+        addPart({shown.x, shown.y, shown.width, solid.y - shown.y}, true);
+        addPart({shown.x, solid.top(), shown.width, shown.top() - solid.top()}, true);
+        addPart(solid, false);
+    } else {
+        addPart(shown, material.blended);
     }
 }
 

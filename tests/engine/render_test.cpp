@@ -204,6 +204,29 @@ TEST_F(Rendering, TrimmingClearPartsLosesNothing) {
     }
 }
 
+// A quad is always blended whole.
+TEST_F(Rendering, AnOpaqueBandJoinsTheRestOfItsPictureWithoutASeam) {
+    const TextureRef behind = picture("B");
+    const TextureRef banded = picture("r /RG/GR/RG/GR/ r");
+    for (const Color color : {white, Color{.a = 128}}) {
+        const auto overBlue = [&](const Renderer::Paint& paint) {
+            return frame(largest,
+                         [&](Canvas& canvas) {
+                             canvas.drawPicture(*behind, {.a = 256, .d = 256}, {});
+                             paint(canvas);
+                         })
+                .pixels;
+        };
+        const Transform place{.a = 128, .d = 32, .ty = 10.25F};
+        EXPECT_TRUE(std::ranges::equal(
+            overBlue([&](Canvas& canvas) { canvas.drawPicture(*banded, place, {.color = color}); }),
+            overBlue([&](Canvas& canvas) {
+                canvas.drawQuad(*banded, quadOver(place.apply({0, 0, 2, 6}), color));
+            }),
+            alike));
+    }
+}
+
 TEST_F(Rendering, AShrunkenPictureAveragesAllItsPixels) {
     const TextureRef stripes = picture("WW....WW..WWWW..");
     EXPECT_EQ(show(stripes), "../WW");
