@@ -5,8 +5,6 @@
 #include "game/ui/motions.h"
 #include "game/ui/sky.h"
 
-#include <algorithm>
-
 namespace pasture {
 namespace {
 

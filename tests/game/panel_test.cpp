@@ -79,7 +79,7 @@ TEST_F(Panel, HammeringTwoWaysOutChangesSceneOnce) {
         openTheGearOf("27");
         const Vec2 secondSpot = find(second).centre();
         tap(first);
-        while (scenesStarted().size() == 0 && now() < 5) {
+        while (scenesStarted().empty() && now() < 5) {
             tap(secondSpot);
             back();
         }

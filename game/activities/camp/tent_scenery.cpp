@@ -1,7 +1,6 @@
 // The camp site round the tent: sky, sun and clouds, the other tents, and three trees in the wind.
 #include "engine/scene/particles.h"
 #include "game/activities/camp/tent.h"
-#include "game/ui/motions.h"
 #include "game/ui/sky.h"
 
 namespace pasture {

@@ -3,7 +3,6 @@
 
 #include "engine/scene/particles.h"
 #include "game/app/scene_layer.h"
-#include "game/ui/motions.h"
 #include "game/ui/sky.h"
 
 #include <array>

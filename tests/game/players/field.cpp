@@ -1,4 +1,4 @@
-// Follows the shownHand over the six passes.
+// Follows the hand over the six passes.
 #include "tests/game/players/field.h"
 
 namespace pasture::test {
