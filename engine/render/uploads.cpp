@@ -19,8 +19,8 @@ constexpr float worstShrink = 1.7F;
 constexpr std::size_t budgetBytes = 12 << 20;
 // Nor does any for less than this, or the pictures of an animation would keep pushing each other out.
 constexpr std::size_t bytesWorthMakingRoomFor = 1 << 20;
-// Each picture that is being decoded is in memory at its full size.
-constexpr std::size_t picturesDecodedAtOnce = 4;
+// Each takes a thread, and memory until it is on the card.
+constexpr std::size_t picturesDecodedAtOnce = 6;
 
 // What can be done for a copy without the GL context, and so on another thread.
 struct PreparedCopy {
