@@ -9,7 +9,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-set(PASTURE_ASSETS ${PROJECT_SOURCE_DIR}/build/assets CACHE PATH "Where the default pack is baked")
+# Each build folder bakes its own pack, so that two builds never write one pack at once.
+set(PASTURE_ASSETS ${PROJECT_BINARY_DIR}/assets CACHE PATH "Where the default pack is baked")
 set(PASTURE_SANITIZERS "" CACHE STRING "A list for -fsanitize=, or nothing")
 
 find_package(PkgConfig REQUIRED)
