@@ -1,4 +1,5 @@
 // The native methods of the tests' Probe class.
+#include "engine/engine.h"
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
 #include "hosts/headless/gl_context.h"
@@ -14,6 +15,7 @@ using namespace pasture;
 
 GlContext* context = nullptr;
 const test::InputRecorder* recorder = nullptr;
+int foregroundNotices = 0;
 
 } // namespace
 
@@ -62,6 +64,14 @@ JNIEXPORT void PROBE_NATIVE(recordInput)(JNIEnv*, jclass) {
 
 JNIEXPORT jstring PROBE_NATIVE(recordedInput)(JNIEnv* env, jclass) {
     return env->NewStringUTF(recorder->notes.c_str());
+}
+
+JNIEXPORT void PROBE_NATIVE(countForegroundNotices)(JNIEnv*, jclass) {
+    engine::runningEngine().notifications.observe("event_come_to_foreground", [] { ++foregroundNotices; });
+}
+
+JNIEXPORT jint PROBE_NATIVE(foregroundNotices)(JNIEnv*, jclass) {
+    return foregroundNotices;
 }
 
 } // extern "C"

@@ -9,4 +9,6 @@ final class Probe {
     static native boolean isSharing();
     static native void recordInput();
     static native String recordedInput();
+    static native void countForegroundNotices();
+    static native int foregroundNotices();
 }

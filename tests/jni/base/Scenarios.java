@@ -96,10 +96,12 @@ final class Scenarios {
         Renderer.nativeRender();
         byte[] before = Probe.pixels();
 
+        Probe.countForegroundNotices();
         Probe.replaceGlContext(WIDTH, HEIGHT);
         Renderer.nativeInit(WIDTH, HEIGHT);
         Renderer.nativeRender();
         expect(Arrays.equals(Probe.pixels(), before), true);
+        expect(Probe.foregroundNotices(), 1);
         expectCalls();
 
         // The pictures were alike because they showed the splash, not because both were blank.
