@@ -65,21 +65,33 @@ Result<Sheet> parseSheet(std::string_view text) {
     return sheet;
 }
 
+// A window as its line is first shown.
+struct Turn {
+    pasture::LyricWindow window;
+    // A line whose window overlaps the refrain's is still hidden behind it, so it must not be heard early.
+    bool waitsForTheRefrain = false;
+};
+
 // In order of time, each opening when its line is first shown, after a window for the introduction.
-std::vector<pasture::LyricWindow> windowsInTurn() {
-    std::vector<pasture::LyricWindow> windows(pasture::lyricWindows.begin(), pasture::lyricWindows.end());
-    windows.emplace_back();
-    std::ranges::sort(windows, {}, &pasture::LyricWindow::start);
-    for (std::size_t i = 1; i < windows.size(); ++i) {
-        windows[i].start = std::max(windows[i].start, windows[i - 1].end);
+std::vector<Turn> windowsInTurn() {
+    std::vector<Turn> turns;
+    for (const pasture::LyricWindow& window : pasture::lyricWindows) {
+        turns.push_back({window});
     }
-    return windows;
+    turns.emplace_back();
+    std::ranges::sort(turns, {}, [](const Turn& turn) { return turn.window.start; });
+    for (std::size_t i = 1; i < turns.size(); ++i) {
+        const double refrainEnd = turns[i - 1].window.end;
+        turns[i].waitsForTheRefrain = turns[i].window.start < refrainEnd;
+        turns[i].window.start = std::max(turns[i].window.start, refrainEnd);
+    }
+    return turns;
 }
 
 Result<std::vector<Entry>> assignPhrases(const std::vector<Phrase>& phrases) {
     std::vector<Entry> entries;
     auto unplayed = phrases.begin();
-    for (const pasture::LyricWindow& window : windowsInTurn()) {
+    for (const auto& [window, waitsForTheRefrain] : windowsInTurn()) {
         const bool isBreak = window.key.empty();
         const auto fits = [&](const Phrase& phrase) {
             return isBreak ? phrase.wordsByKey.empty() : phrase.wordsByKey.contains(window.key);
@@ -94,7 +106,7 @@ Result<std::vector<Entry>> assignPhrases(const std::vector<Phrase>& phrases) {
             unplayed = phrase + 1;
         } else {
             entry.words = phrase->wordsByKey.find(window.key)->second;
-            entry.earliest = window.start + earliestEntry;
+            entry.earliest = window.start + (waitsForTheRefrain ? 0 : earliestEntry);
             entry.latest = window.start + latestEntry;
         }
         entries.push_back(entry);
