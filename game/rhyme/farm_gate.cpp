@@ -99,15 +99,16 @@ constexpr auto Walkers = std::to_array<Walker>({
     {.skeleton = "girl_02", .loadScale = 0.32F, .start = {1461, 110}, .endX = 861, .scale = facingLeft},
 });
 
-// Each resident takes up its pastime after `first` seconds and again every `interval`.
+// Each resident takes up its pastime after `first` seconds and again every `interval`, `times` in all.
 struct Habit {
     std::span<const Resident> residents;
     float first = 0;
     float interval = 0;
+    std::uint32_t times = 0; // 0 for as long as the farm is shown
 };
 constexpr Habit CowEyeBlink{.residents = cows, .first = 5, .interval = 5};
-constexpr Habit FlowerAnimation{.residents = flowers, .first = 2, .interval = 3};
-constexpr Habit ChikenAnimation{.residents = hens, .first = 2, .interval = 3};
+constexpr Habit FlowerAnimation{.residents = flowers, .first = 2, .interval = 3, .times = 6};
+constexpr Habit ChikenAnimation{.residents = hens, .first = 2, .interval = 3, .times = 6};
 
 void settle(Node& farm, const Habit& habit) {
     for (const Resident& resident : habit.residents) {
@@ -118,7 +119,9 @@ void settle(Node& farm, const Habit& habit) {
                                           .z = 1,
                                           .plays = {.loop = resident.rest}});
         const auto pass = [&actor, &resident] { perform(actor, resident.pastime); };
-        actor.run(delay(habit.first), forever(call(pass), delay(habit.interval)));
+        actor.run(delay(habit.first), habit.times == 0
+                                          ? forever(call(pass), delay(habit.interval))
+                                          : repeat(habit.times, call(pass), delay(habit.interval)));
     }
 }
 
