@@ -78,6 +78,7 @@ TEST_F(Cleaning, AHeldShowerRinsesEverythingButOnlyFromAbove) {
     openAndDo({fitTyre, weld, soap});
     look("cleaning-foam");
     take(*this, Shower);
+    EXPECT_FALSE(sees(gearButton)) << "the panel makes way as soon as the shower is taken";
     move(design(0, 490));
     wait(6);
     look("cleaning-held");

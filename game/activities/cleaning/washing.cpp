@@ -102,18 +102,20 @@ void phase2_tractorcleaning::turnOnShower(Vec2 finger) {
     toolLoop = playLoop("shower.mp3");
 }
 
+// From the moment the shower is taken, the panel makes way for it.
 void phase2_tractorcleaning::showerMove(Vec2 finger) {
     item(Tool::Shower).setPosition(finger + showerFromHand);
     showerParticle->setPosition(finger + toShowerHead);
     showerArea->setPosition(finger + toSplash);
-}
-
-void phase2_tractorcleaning::spray(Vec2 finger) {
-    showerMove(finger);
+    panel->HidePanel();
     unschedule(&Self::scheduleshower);
     if (finger.y >= soakingHeight && finger.x <= soakingRightEdge) {
         schedule(&Self::scheduleshower, whileHeld);
     }
+}
+
+void phase2_tractorcleaning::spray(Vec2 finger) {
+    showerMove(finger);
     const DesignRect water = boxAround(inDesignUnits(showerArea->position()), 100, 100);
     for (std::size_t cell = 0; cell < foam.size(); ++cell) {
         if (touches(water, *foam[cell])) {
