@@ -17,7 +17,8 @@ protected:
 
     int tentPicture() {
         const std::string prefix = "phase1_TentView_tent-ani-";
-        return std::stoi(find(byPrefix(prefix)).file.substr(prefix.size()));
+        // The last drawn: a spare roll lies behind the ground.
+        return std::stoi(findAll(byPrefix(prefix)).back().file.substr(prefix.size()));
     }
 
     void reachTheNails() {

@@ -106,6 +106,7 @@ private:
     Campers campers;
     Stage TentStage = Stage::Rolled;
     Sprite* TentSprite = nullptr;
+    Sprite* RollCopy = nullptr;
     int tentPicture = 1;
     std::size_t rollTaps = 0;
     std::size_t LiftStep = 0;

@@ -15,6 +15,14 @@ constexpr std::array<RollTap, 3> unrolling{{
     {.area = {580, 225, 100, 100}, .ring = {632, 241}},
 }};
 
+// A second roll lies behind the ground picture, so it is never seen, and moves on with the first two taps.
+struct SpareRoll {
+    DesignPoint at;
+    float size;
+};
+constexpr std::array<SpareRoll, 2> spareRollAfterTap{{{{627, 303}, 0.7F}, {{715, 269}, 0.4F}}};
+constexpr int behindTheGround = -1;
+
 // The tent rises by one picture each time the lift passes the next of these.
 constexpr std::array<float, 3> liftSteps{330, 405, 521};
 
@@ -31,6 +39,8 @@ constexpr Rect BeddingRect{534 * fx, 236 * fy, 50, 50};
 void Phase1_TentVIew::addTentAndBedding() {
     TentSprite = &place("phase1_TentView_tent-ani-01.png", {.at = {538, 320}, .scale = {}, .z = 5});
     TentSprite->run(delay(3.5F), bounceInOut(scaleTo(0.5F, DS * 0.9F)));
+    RollCopy = &place("phase1_TentView_tent-ani-01.png",
+                      {.at = {538, 320}, .scale = meanScale, .z = behindTheGround});
     run(delay(3.8F), CCSoundAction::create("ENTRY FX.mp3", 0.29F));
     Bedsheet = &place("phase1_TentView_bedsheet_1.png", {.at = {-500, bedsheetHome.y}, .z = 6});
     scheduleOnce(&Phase1_TentVIew::View_start, 3.6F);
@@ -53,10 +63,15 @@ void Phase1_TentVIew::tapRoll(Vec2 point) {
     advanceTentPicture();
     Left_right_Expression();
     audio().playEffect("tap button.mp3");
+    if (rollTaps < spareRollAfterTap.size()) {
+        RollCopy->setPosition(spareRollAfterTap[rollTaps].at);
+        RollCopy->setScale(meanScale * spareRollAfterTap[rollTaps].size);
+    }
     if (++rollTaps < unrolling.size()) {
         hintLayer->RoundHint(unrolling[rollTaps].ring, 0);
         return;
     }
+    RollCopy->setPosition(ParkedPosition);
     TentStage = Stage::Sticks;
     hintLayer->HideRoundHint();
     particleLayer->ShowParticle(false, DesignPoint{518, 204}, 0);
