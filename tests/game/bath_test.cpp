@@ -65,9 +65,16 @@ TEST_P(EachBath, IsFinishedByScrubbingAndLeavesTheAnimalClean) {
     const auto lookAtAnimal = [&] {
         look(animal.name + std::to_string(step++));
         const Rect body = find(bathAnimal()).box;
+        int unseen = 0;
         for (const TreeNode& decal : decalsShown()) {
-            EXPECT_TRUE(body.holds(decal.at)) << decal.file << " is off the animal";
+            if (drive::window.holds(decal.at)) {
+                EXPECT_TRUE(body.holds(decal.at)) << decal.file << " is off the animal";
+            } else {
+                ++unseen;
+            }
         }
+        // The towel leaves the last drop, wherever it is; nothing else can be out of reach.
+        EXPECT_LE(unseen, 1) << "decals off the screen";
         if (has(armedBathIcon())) {
             hearPrompt();
         }
@@ -102,6 +109,16 @@ TEST_P(EachCloseUp, ClosesAtAnyMomentAndTheBathCanStillBeFinished) {
         openCloseUp(seconds);
         back();
         expectClosed("by the back key");
+    }
+    // A close-up that is still growing may not listen to its button yet, so the child taps again.
+    for (const float seconds : {0.1F, 0.3F}) {
+        openCloseUp(seconds);
+        ASSERT_TRUE(waitToSee(closeUpButton(), 1));
+        for (int tries = 0; tries < 3 && has(closeUpButton()); ++tries) {
+            tap(closeUpButton());
+            wait(0.4F);
+        }
+        expectClosed("by its button while growing");
     }
 
     openCloseUp(1.2F);

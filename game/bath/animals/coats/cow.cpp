@@ -65,6 +65,7 @@ DecalSet shampooFoam() {
     };
 }
 
+// Drop 14 falls below the floor, out of sight: the towel is done one drop early, so nobody hunts for it.
 DecalSet droplets() {
     return {
         .pictures = "sheepbathviewdroap.png",
@@ -74,7 +75,7 @@ DecalSet droplets() {
                    {0, "Head", {55, 91}},   {0, "Head", {118, 146}}, {0, "Head", {173, 20}},
                    {0, "Head", {97, 86}},   {0, "Body", {116, -95}}, {0, "Body", {279, -79}},
                    {0, "Body", {264, -16}}, {0, "Body", {306, 73}},  {0, "Body", {313, 173}},
-                   {0, "Body", {256, 226}}, {0, "Body", {-20, 190}}, {0, "Body", {222, 84}},
+                   {0, "Body", {256, 226}}, {0, "Body", {873, 567}}, {0, "Body", {222, 84}},
                    {0, "Body", {222, -5}},  {0, "Body", {227, -69}}, {0, "Body", {190, -100}},
                    {0, "Body", {188, -19}}, {0, "Body", {143, 47}},  {0, "Body", {169, 115}},
                    {0, "Body", {116, -16}}, {0, "Body", {-55, 127}}, {0, "Body", {-26, 9}},
