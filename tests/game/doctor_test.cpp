@@ -18,6 +18,8 @@ struct Visit {
     RemedyOrder order;
     // One for each arrow, nostril, graze and wound, and one each for the medicine and the injection.
     int steps;
+    // Each is heard once: the opening lines, every tool's prompt, the cry at the injection and, last, the
+    // finish.
     std::vector<std::string> lines;
 };
 
@@ -26,15 +28,24 @@ void PrintTo(const Visit& visit, std::ostream* out) {
 }
 
 std::vector<Visit> visits() {
-    const std::vector<std::string> pigLines{
-        "A AA LOOK AT THE PIG HE IS HURT .mp3", "DO IT VERY CAREFULLY .mp3",
-        "I AM SURE THE BANDAGE WILL HELP THE PIG .mp3", "AHA THE PIG WILL PERFECTLY OK NOW .mp3"};
+    const std::vector<std::string> pigLines{"A AA LOOK AT THE PIG HE IS HURT .mp3",
+                                            "DO IT VERY CAREFULLY .mp3",
+                                            "TIME FOR THE MEDICINE .mp3",
+                                            "OH THE PIG NEEDS AN INJECTION .mp3",
+                                            "PUT ON THE BANDAGE .mp3",
+                                            "OINT MENT FOR THE WOUNDS .mp3",
+                                            "AHH .mp3",
+                                            "I AM SURE THE BANDAGE WILL HELP THE PIG .mp3",
+                                            "AHA THE PIG WILL PERFECTLY OK NOW .mp3"};
     return {
         {"sheep",
          "activity 2",
          {MedicineOrSyrup, Bandage, PluckerOrTissue, Cream, Injection},
          10,
-         {"GIVE MEDICINE TO THE SHEEP .mp3", "GOOD JOB.mp3", "THANK YOU FOR BEING SO KIND .mp3"}},
+         {"A AW THE SHEEP IS IN TROUBLE LET'S HELP THE SHEEP.mp3", "AWW REMOVE THE ARROW .mp3",
+          "GIVE MEDICINE TO THE SHEEP .mp3", "THE SHEEP NEEDS AN INJECTION .mp3",
+          "LET'S PUT ON A BANDAGE .mp3", "APPLY AN ANTISEPTIC SOLUTION .mp3", "GOOD JOB.mp3",
+          "THANK YOU FOR BEING SO KIND .mp3"}},
         {"injuredPig",
          "activity 11",
          {Cream, Injection, MedicineOrSyrup, PluckerOrTissue, Bandage},
@@ -44,25 +55,33 @@ std::vector<Visit> visits() {
          "activity 13 1",
          {Injection, Cream, Bandage, PluckerOrTissue, MedicineOrSyrup},
          10,
-         {"LET'S HELP THE ROOSTER .mp3", "PUT ON THE BANDADE.mp3", "THE ROOSTER IS OK NOW .mp3"}},
+         {"AW THE ROOSTER IS IN BAD SHAPE .mp3", "LET'S HELP THE ROOSTER .mp3", "AWW REMOVE THE ARROW .mp3",
+          "IT;S TIME TO GIVE SOME MEDICINE .mp3", "TIME PUT THE INJECTION .mp3", "PUT ON THE BANDADE.mp3",
+          "APPLY SOME ANTISEPTIC CREAM .mp3", "AWW TERRIBLY PAINFUL .mp3", "THE ROOSTER IS OK NOW .mp3"}},
         {"donkey",
          "activity 15",
          {Bandage, MedicineOrSyrup, Cream, Injection, PluckerOrTissue},
          11,
-         {"TIME TO HELP THE DONKEY .mp3", "AN INJECTION FOR DONKEY .mp3",
-          "THE DONKEY IS PERFECTLY OK NOW .mp3"}},
+         {"OH HO LOOK AT THE POOR DONKEY .mp3", "TIME TO HELP THE DONKEY .mp3",
+          "REMOVE ALL THE ARROWS CAREFULLY.mp3", "TIME TO GIVE THE MEDICINE .mp3",
+          "AN INJECTION FOR DONKEY .mp3", "PUT BANDADE ON THE WOUND .mp3", "LET'S APPLY THE OINTMENT .mp3",
+          "GOOD JOB.mp3", "THE DONKEY IS PERFECTLY OK NOW .mp3"}},
         {"hen",
          "activity 19",
          {PluckerOrTissue, MedicineOrSyrup, Injection, Bandage, Cream},
          13,
-         {"HE NEEDS OUR HELP .mp3", "REMOVE ALL THE ARROWS .mp3", "GIVE MEDICINE .mp3",
-          "TIME FOR THE INJECTION .mp3", "PUT ON THE BANDAGE .mp3", "APPLY SOME ANTISEPTIC CREAM .mp3",
+         {"AHA LOOK AT THE HEN .mp3", "HE NEEDS OUR HELP .mp3", "REMOVE ALL THE ARROWS .mp3",
+          "GIVE MEDICINE .mp3", "TIME FOR THE INJECTION .mp3", "PUT ON THE BANDAGE .mp3",
+          "APPLY SOME ANTISEPTIC CREAM .mp3", "AWW TERRIBLY PAINFUL .mp3",
           "THE HEN IS PERFECTLY OK NOW .mp3"}},
+        // The cream has no prompt.
         {"cow",
          "activity 21 1",
          {MedicineOrSyrup, Bandage, Injection, Cream, PluckerOrTissue},
          9,
-         {"CLEAN THE NOSE .mp3", "pour.mp3", "THANKS FOR ALL THE HELP THE COW IS OK NOW .mp3"}},
+         {"THE COW NEEDS OUR HELP .mp3", "CLEAN THE NOSE .mp3", "IT;S TIME TO GIVE SOME MEDICINE .mp3",
+          "TIME PUT THE INJECTION .mp3", "PUT BANDADE ON THE WOUND .mp3", "AHH .mp3", "pour.mp3",
+          "THANKS FOR ALL THE HELP THE COW IS OK NOW .mp3"}},
         {"pigCare",
          "activity 23 1",
          {Bandage, PluckerOrTissue, Cream, MedicineOrSyrup, Injection},
@@ -72,17 +91,25 @@ std::vector<Visit> visits() {
          "activity 25 1",
          {PluckerOrTissue, Cream, Bandage, Injection, MedicineOrSyrup},
          8,
-         {"IT;S TIME TO GIVE SOME MEDICINE .mp3", "syrup sip.mp3", "HAA THE KITTY IS SO PERFECT NOW .mp3"}},
+         {"OH HO THE POOR KITTY NEEDS OUR HELP .mp3", "CLEAN THE NOSE .mp3",
+          "PUT THE ANTISEPTIC SOLUTION ON THE WOUNDS .mp3", "TIME PUT THE INJECTION .mp3",
+          "COVER IT WITH THE BANDADE .mp3", "IT;S TIME TO GIVE SOME MEDICINE .mp3", "AHH .mp3",
+          "syrup sip.mp3", "HAA THE KITTY IS SO PERFECT NOW .mp3"}},
         {"rabbit",
          "activity 26 1",
          {Injection, PluckerOrTissue, MedicineOrSyrup, Cream, Bandage},
          11,
-         {"INJECTION TIME .mp3", "THE BUNNY IS OK NOW .mp3"}},
+         {"OH THE RABBIT BUNNY HAS HURT HIMSELF.mp3", "REMOVE ALL THE ARROWS .mp3", "GIVE MEDICINE .mp3",
+          "INJECTION TIME .mp3", "PUT ON THE BANDADE.mp3", "APPLY THE ANTISEPTIC SOLUTION .mp3",
+          "AWW TERRIBLY PAINFUL .mp3", "THE BUNNY IS OK NOW .mp3"}},
         {"ostrich",
          "activity 28",
          {Cream, Bandage, Injection, MedicineOrSyrup, PluckerOrTissue},
          11,
-         {"THE OSTRICH NEEDS OUR HELP.mp3", "YES THE OSTRICH IS PERFECTLY OK NOW .mp3"}},
+         {"OH HO LOOK AT THE OSTRICH.mp3", "THE OSTRICH NEEDS OUR HELP.mp3", "REMOVE ALL THE ARROWS .mp3",
+          "GIVE MEDICINE TO OSTRICH .mp3", "INJECTION TIME .mp3", "PUT ON THE BANDADE.mp3",
+          "APPLY THE ANTISEPTIC SOLUTION .mp3", "AWW TERRIBLY PAINFUL .mp3",
+          "YES THE OSTRICH IS PERFECTLY OK NOW .mp3"}},
     };
 }
 

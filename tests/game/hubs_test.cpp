@@ -15,56 +15,92 @@ protected:
     }
 };
 
+// A scene that a target may open, and the animal that it is told to show.
+struct Opens {
+    const char* scene = nullptr;
+    int* selector = nullptr;
+    int animal = 0;
+};
+
 struct Target {
     int activity;
     int chapter;
     const char* file;
     // Of two alike, the second in drawing order.
-    std::size_t index = 0;
+    std::size_t index;
     // Walkers must have come into view.
-    float wait = 2;
+    float wait;
+    Opens first;
+    // For a number with two scenes, and the global that notes which of them opened.
+    Opens second{};
+    int* record = nullptr;
 };
 
+constexpr Opens feeding(int animal) {
+    return {"FoodView_All", &FoodViewNumber, animal};
+}
+
+constexpr Opens cowBath(int animal) {
+    return {"phase3_cowbathview", &bathview2character, animal};
+}
+
 constexpr std::array<Target, 28> targets{{
-    {1, 1, "Horse_rider.json", 0, 6},
-    {2, 1, "Sheep.json"},
-    {3, 1, "cycle_girl_1.json", 0, 4},
-    {4, 1, "Red_Tractor.json", 0, 6},
-    {5, 1, "fisherman.json"},
-    {6, 1, "Phase01M_before-fire.png"},
-    {7, 1, "Phase01M_tent.png"},
-    {8, 2, "Character_2.json"},
-    {9, 2, "blue tractor.json"},
-    {10, 2, "Sheep.json"},
-    {11, 2, "pig.json"},
-    {12, 2, "horse.json"},
-    {13, 2, "Rooster.json"},
-    {14, 2, "Hen.json"},
-    {15, 2, "Donkey.json"},
-    {16, 2, "Sheep.json", 1},
-    {17, 2, "foodCow.json"},
-    {18, 2, "dog.json"},
-    {19, 3, "Hen.json"},
-    {20, 3, "Sheep.json"},
-    {21, 3, "foodCow.json"},
-    {22, 3, "dog.json"},
-    {23, 3, "pig.json"},
-    {24, 3, "Donkey.json"},
-    {25, 3, "Character_2.json"},
-    {26, 3, "Rabbit.json"},
-    {27, 3, "Stair_Girl.json"},
-    {28, 3, "Ostrich.json"},
+    {1, 1, "Horse_rider.json", 0, 6, {"phase1_horseriding"}},
+    {2, 1, "Sheep.json", 0, 2, {"Sheep_Injerd_View"}},
+    {3, 1, "cycle_girl_1.json", 0, 4, {"Phase1_V6_Cycle_Race"}},
+    {4, 1, "Red_Tractor.json", 0, 6, {"Phase1_V2_TractorView"}},
+    {5, 1, "fisherman.json", 0, 2, {"phase1_view4Fish"}},
+    {6, 1, "Phase01M_before-fire.png", 0, 2, {"Phase01_View01_Fire"}},
+    {7, 1, "Phase01M_tent.png", 0, 2, {"Phase1_TentVIew"}},
+    {8, 2, "Character_2.json", 0, 2, {"Phase2_CatBathView", &WhichCharacter, 1}},
+    {9, 2, "blue tractor.json", 0, 2, {"phase2_tractorcleaning"}},
+    {10, 2, "Sheep.json", 0, 2, {"phase2_shiphaircutting"}},
+    {11, 2, "pig.json", 0, 2, {"Pig_Injerd_view"}},
+    {12, 2, "horse.json", 0, 2, {"phase2_HenBathview", &bathviewCharacter, 2}},
+    {13, 2, "Rooster.json", 0, 2, {"Rooster_injerd_view"}, {"phase2_roostereggview"}, &runTemp13},
+    {14, 2, "Hen.json", 0, 2, {"phase2_HenBathview", &bathviewCharacter, 1}},
+    {15, 2, "Donkey.json", 0, 2, {"Donky_Injerd_View"}},
+    {16, 2, "Sheep.json", 1, 2, feeding(3)},
+    {17, 2, "foodCow.json", 0, 2, feeding(1)},
+    {18, 2, "dog.json", 0, 2, feeding(2), {"Phase2_CatBathView", &WhichCharacter, 2}, &runTemp18},
+    {19, 3, "Hen.json", 0, 2, {"Hen_Injerd_View"}},
+    {20, 3, "Sheep.json", 0, 2, feeding(8), cowBath(2), &runTemp20},
+    {21, 3, "foodCow.json", 0, 2, {"Cow_Care_view"}, cowBath(1), &runTemp21},
+    {22, 3, "dog.json", 0, 2, {"Phase3_BathView"}, feeding(4), &runTemp22},
+    {23, 3, "pig.json", 0, 2, {"Pig_Care_View"}, {"Phase3_PigBathView"}, &runTemp23},
+    {24, 3, "Donkey.json", 0, 2, {"Phase3_DonkeyBathView"}, feeding(7), &runTemp24},
+    {25, 3, "Character_2.json", 0, 2, {"Cat_Care_View"}, feeding(5), &runTemp25},
+    {26, 3, "Rabbit.json", 0, 2, {"rabbit_Injerd_View"}, feeding(6), &runTemp26},
+    {27, 3, "Stair_Girl.json", 0, 2, {"Phase3_girlApplecollect"}},
+    {28, 3, "Ostrich.json", 0, 2, {"ostrich_Injerd_View"}},
 }};
 
 TEST_F(Hubs, ATapOnEachTargetOpensItsActivity) {
     for (const Target& target : targets) {
+        SCOPED_TRACE(target.activity);
         visit(target.chapter, target.wait);
+        for (int* selector : {&WhichCharacter, &bathviewCharacter, &bathview2character, &FoodViewNumber}) {
+            *selector = -1;
+        }
+        if (target.record != nullptr) {
+            *target.record = 0;
+        }
         const Rect box = findAll(target.file).at(target.index).box;
         tap(box.centre() - Vec2{0, box.height / 6});
         wait(1.1F);
-        EXPECT_EQ(RunningPhase, target.activity) << target.file;
-        EXPECT_EQ(Running_Level, target.chapter) << target.file;
-        EXPECT_EQ(scenesStarted().size(), 2) << target.file;
+        EXPECT_EQ(RunningPhase, target.activity);
+        EXPECT_EQ(Running_Level, target.chapter);
+        const std::vector<std::string> started = scenesStarted();
+        ASSERT_EQ(started.size(), 2);
+        const bool second = target.second.scene != nullptr && started[1] == target.second.scene;
+        const Opens& opened = second ? target.second : target.first;
+        EXPECT_EQ(started[1], opened.scene);
+        if (opened.selector != nullptr) {
+            EXPECT_EQ(*opened.selector, opened.animal);
+        }
+        if (target.record != nullptr) {
+            EXPECT_EQ(*target.record, second ? 1 : 2);
+        }
     }
     visit(1);
     tap("Phase01M_rymes-tree.png");

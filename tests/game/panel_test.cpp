@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
+#include "game/app/demo_class.h"
 #include "game/app/globals.h"
 #include "tests/support/play.h"
 #include "tests/support/scenes.h"
@@ -23,6 +24,11 @@ protected:
     }
     [[nodiscard]] static std::string sharedPicture() {
         return engine::runningEngine().writablePath("Image_Save.png");
+    }
+    // How far the first rider in the race is ahead of the last.
+    [[nodiscard]] float rivalsLead() {
+        const std::vector<TreeNode> riders = findAll(byPrefix("Girl_"));
+        return riders.front().at.x - riders.back().at.x;
     }
 };
 
@@ -136,10 +142,6 @@ TEST_F(Panel, ARaceStandsStillUntilTheShareEndsAndSwitchedOffMusicCanComeBack) {
     openTheGearOf("3");
     tap("Setting_sound-on.png");
     wait(6);
-    const auto rivalsLead = [this] {
-        const std::vector<TreeNode> riders = findAll(byPrefix("Girl_"));
-        return riders.front().at.x - riders.back().at.x;
-    };
     tap(shareButton);
     const float lead = rivalsLead();
     command("background");
@@ -154,12 +156,27 @@ TEST_F(Panel, ARaceStandsStillUntilTheShareEndsAndSwitchedOffMusicCanComeBack) {
     EXPECT_TRUE(engine::audio().isMusicPlaying());
 }
 
-TEST_F(Panel, APictureThatCannotBeSavedIsNotSharedAndFreezesNothing) {
-    openTheGearOf("3");
-    std::filesystem::create_directories(sharedPicture() + "/in the way");
-    tap(shareButton);
-    EXPECT_THAT(hostCalls(), testing::Not(testing::Contains("SaveImageAndroidJNI")));
-    EXPECT_FALSE(Share_is);
+TEST_F(Panel, AShareThatFailsFreezesNothing) {
+    const std::vector<std::pair<const char*, std::function<void()>>> failures{
+        {"a picture that cannot be saved",
+         [] { std::filesystem::create_directories(sharedPicture() + "/in the way"); }},
+        // For the rest of this run the game has no Java part at all.
+        {"no share sheet", [] { demoClass::connect(nullptr); }},
+    };
+    for (const auto& [failure, arrange] : failures) {
+        SCOPED_TRACE(failure);
+        openTheGearOf("3");
+        wait(4);
+        arrange();
+        tap(shareButton);
+        EXPECT_THAT(hostCalls(), testing::Not(testing::Contains("SaveImageAndroidJNI")));
+        wait(0.2F);
+        EXPECT_FALSE(Share_is);
+        const float lead = rivalsLead();
+        wait(1);
+        EXPECT_NE(rivalsLead(), lead) << "the race stands still";
+        std::filesystem::remove_all(sharedPicture());
+    }
 }
 
 } // namespace

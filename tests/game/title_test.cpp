@@ -85,6 +85,24 @@ TEST_F(Title, SpeaksTheDevicesLanguageOrElseEnglish) {
     }
 }
 
+TEST_F(Title, AStoredLanguageThatIsNoLanguageSpeaksEnglish) {
+    options.data = testing::TempDir() + "pasture-no-language-" + std::to_string(getpid());
+    options.language = "de";
+    for (const int id : {99, -1}) {
+        std::filesystem::create_directories(options.data);
+        launch();
+        engine::settings().setBool("IsLocalAppLanguage", true);
+        engine::settings().setInt("MyMultiLanguageID", id);
+        engine::settings().flush();
+        quit();
+        launch();
+        EXPECT_TRUE(sees("MainScreen_title.png")) << id;
+        EXPECT_EQ(ZunMultiLanguageString("Loading"), "Loading") << id;
+        quit();
+        std::filesystem::remove_all(options.data);
+    }
+}
+
 TEST_F(Title, EachLanguageCanBePickedAndThePickLastsOverARestart) {
     options.data = testing::TempDir() + "pasture-language-" + std::to_string(getpid());
     std::filesystem::create_directories(options.data);
