@@ -80,6 +80,9 @@ public:
         if (setjmp(png_jmpbuf(png)) != 0) {
             return false;
         }
+        // The checksum of each chunk already guards the pixels. That of the stream inside them would add a
+        // tenth to the time of decoding.
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_read_info(png, info);
         png_set_expand(png);
         png_set_scale_16(png);
@@ -128,6 +131,18 @@ private:
     int passes = 1;
 };
 
+// The half that our baker may have put after the pixels.
+std::optional<std::string_view> findHalf(std::string_view bytes) {
+    std::string_view rest = bytes.substr(signature.size());
+    for (std::optional<Chunk> chunk = takeChunk(rest); chunk && chunk->type != "IEND";
+         chunk = takeChunk(rest)) {
+        if (chunk->type == halfChunkType) {
+            return chunk->data;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<PngHeader> readPngHeader(std::string_view start, std::string& error) {
@@ -155,18 +170,27 @@ std::optional<Bitmap> decodePng(std::string_view bytes, std::string& error, int 
     if (!header) {
         return std::nullopt;
     }
+    const auto [width, height] = header->size;
+    const int step = 1 << halvings;
+    const PixelSize shrunkSize{(width + step - 1) / step, (height + step - 1) / step};
+    if (const std::optional<std::string_view> half = halvings > 0 ? findHalf(bytes) : std::nullopt) {
+        // One that is broken or the wrong size is passed over, and the picture read as any other.
+        std::string ignored;
+        std::optional<Bitmap> shrunk = decodePng(*half, ignored, halvings - 1);
+        if (shrunk && shrunk->size == shrunkSize) {
+            return shrunk;
+        }
+    }
     RowReader reader(bytes, error);
     if (!reader.begin()) {
         return std::nullopt;
     }
-    const auto [width, height] = header->size;
     if (halvings == 0 || reader.isInterlaced()) {
         Bitmap whole(header->size);
         return reader.read(whole) ? std::optional(halve(std::move(whole), halvings)) : std::nullopt;
     }
     // Strip by strip, so that the full size is never in memory.
-    const int step = 1 << halvings;
-    Bitmap shrunk({(width + step - 1) / step, (height + step - 1) / step});
+    Bitmap shrunk(shrunkSize);
     for (int y = 0; y < shrunk.size.height; ++y) {
         Bitmap strip({width, std::min(step, height - y * step)});
         if (!reader.read(strip)) {

@@ -5,9 +5,12 @@
 
 #include <GLES2/gl2.h>
 #include <algorithm>
+#include <atomic>
 #include <bit>
-#include <deque>
-#include <future>
+#include <condition_variable>
+#include <mutex>
+#include <semaphore>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -20,7 +23,7 @@ constexpr std::size_t budgetBytes = 12 << 20;
 // Nor does any for less than this, or the pictures of an animation would keep pushing each other out.
 constexpr std::size_t bytesWorthMakingRoomFor = 1 << 20;
 // Each takes a thread, and memory until it is on the card.
-constexpr std::size_t picturesDecodedAtOnce = 6;
+constexpr std::ptrdiff_t picturesDecodedAtOnce = 6;
 
 // What can be done for a copy without the GL context, and so on another thread.
 struct PreparedCopy {
@@ -60,6 +63,65 @@ std::vector<PreparedCopy> prepareCopies(const TextureRef& texture, Uploads::Leve
     copies.push_back(prepareCopy(std::move(*bitmap), level, longestSide));
     return copies;
 }
+
+struct Decoded {
+    std::size_t index = 0;
+    // None if the texture is broken.
+    std::vector<PreparedCopy> copies;
+};
+
+// Decodes pictures on a few threads, which take them in turn, and hands each back as soon as it is done, so
+// that a small one need not wait behind a large one. A picture holds memory from the start of its decoding
+// until it is handed over, so only so many are between the two at once.
+class Decoder {
+public:
+    Decoder(std::vector<std::pair<TextureRef, Uploads::Levels>> pictures, int longestSide)
+        : pictures(std::move(pictures)), longestSide(longestSide) {
+        const auto threads = std::min<std::ptrdiff_t>(picturesDecodedAtOnce, std::ssize(this->pictures));
+        for (std::ptrdiff_t count = 0; count < threads; ++count) {
+            workers.emplace_back([this] { work(); });
+        }
+    }
+
+    // Waits for the next that is done.
+    Decoded take() {
+        std::unique_lock lock(mutex);
+        ready.wait(lock, [&] { return !done.empty(); });
+        Decoded next = std::move(done.back());
+        done.pop_back();
+        return next;
+    }
+
+    // When the one taken last is on the card, and its memory free.
+    void handedOver() { room.release(); }
+
+private:
+    void work() {
+        for (;;) {
+            room.acquire();
+            const std::size_t index = nextPicture++;
+            if (index >= pictures.size()) {
+                room.release();
+                return;
+            }
+            const auto& [texture, levels] = pictures[index];
+            Decoded decoded{.index = index, .copies = prepareCopies(texture, levels, longestSide)};
+            const std::scoped_lock lock(mutex);
+            done.push_back(std::move(decoded));
+            ready.notify_one();
+        }
+    }
+
+    const std::vector<std::pair<TextureRef, Uploads::Levels>> pictures;
+    const int longestSide;
+    std::atomic<std::size_t> nextPicture = 0;
+    std::counting_semaphore<picturesDecodedAtOnce> room{picturesDecodedAtOnce};
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<Decoded> done;
+    // Last, so that they are joined before the rest goes.
+    std::vector<std::jthread> workers;
+};
 
 GLuint sendToCard(const Bitmap& bitmap) {
     GLuint name = 0;
@@ -151,24 +213,29 @@ bool Uploads::fetchMissed() {
     if (incoming >= bytesWorthMakingRoomFor) {
         makeRoom();
     }
-    // The largest first, so that none is left to be decoded alone at the end.
-    std::ranges::sort(waiting, std::greater(), &Entry::bytes);
-    std::deque<std::future<std::vector<PreparedCopy>>> decoding;
-    auto next = waiting.begin();
-    for (Entry* entry : waiting) {
-        for (; next != waiting.end() && decoding.size() < picturesDecodedAtOnce; ++next) {
-            decoding.push_back(std::async(std::launch::async, prepareCopies, (*next)->owner.lock(),
-                                          (*next)->missed, longestTextureSide()));
+    // The largest first, so that none is left to be decoded alone at the end. Decoding reads the whole of a
+    // picture, however small the copy, unless it carries a half.
+    const auto fullSize = [](const Entry* entry) {
+        const TextureRef texture = entry->owner.lock();
+        return texture ? static_cast<std::size_t>(texture->size.width) * texture->size.height : 0;
+    };
+    std::ranges::sort(waiting, std::greater(), fullSize);
+    std::vector<std::pair<TextureRef, Levels>> pictures;
+    for (const Entry* entry : waiting) {
+        pictures.emplace_back(entry->owner.lock(), entry->missed);
+    }
+    Decoder decoder(std::move(pictures), longestTextureSide());
+    for (std::size_t count = 0; count < waiting.size(); ++count) {
+        const Decoded decoded = decoder.take();
+        Entry& entry = *waiting[decoded.index];
+        entry.broken = decoded.copies.empty();
+        entry.missed.reset();
+        for (const PreparedCopy& copy : decoded.copies) {
+            entry.levels[copy.level] = copy.upload;
+            entry.levels[copy.level].glName = sendToCard(copy.stored);
+            entry.present.set(copy.level);
         }
-        const std::vector<PreparedCopy> copies = decoding.front().get();
-        decoding.pop_front();
-        entry->broken = copies.empty();
-        entry->missed.reset();
-        for (const PreparedCopy& copy : copies) {
-            entry->levels[copy.level] = copy.upload;
-            entry->levels[copy.level].glName = sendToCard(copy.stored);
-            entry->present.set(copy.level);
-        }
+        decoder.handedOver();
     }
     return true;
 }

@@ -88,6 +88,37 @@ TEST_F(Pictures, KeepTheirDensityAndTranslucency) {
     EXPECT_EQ(pixel.r, pixel.a);
 }
 
+// The game decodes a large picture that it shows small from the halves that it carries.
+TEST_F(Pictures, ALargeOneCarriesHalvesThatGiveThePixelsOfHalvingIt) {
+    writeSheet("props/glow.svg", R"svg(
+        <linearGradient id="fade"><stop stop-color="#f80" stop-opacity="0"/><stop offset="1" stop-color="#08f"/>
+        </linearGradient>
+        <svg id="glow" width="1101" height="1001">
+          <rect width="1101" height="1001" fill="url(#fade)"/>
+          <circle cx="550" cy="500" r="333" fill="#0f0" fill-opacity=".3"/>
+        </svg>)svg");
+    write("props/glow.pictures", "glow.png glow\nsmall.png glow size=512x512");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    std::string error;
+    const std::string file = read("glow.png");
+    const engine::Bitmap whole = engine::decodePng(file, error).value();
+    for (const int halvings : {1, 2, 3}) {
+        EXPECT_EQ(engine::decodePng(file, error, halvings).value().pixels,
+                  engine::halve(whole, halvings).pixels)
+            << halvings;
+    }
+    const auto halves = [](const std::string& png) {
+        int count = 0;
+        for (auto at = png.find(engine::halfChunkType); at != std::string::npos;
+             at = png.find(engine::halfChunkType, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(halves(file), 2); // 551 x 501 has one of its own
+    EXPECT_EQ(halves(read("small.png")), 0);
+}
+
 TEST_F(Pictures, AMistakeIsReportedWithItsSourceAndTheRestIsBaked) {
     const std::pair<std::string, std::string> cases[]{
         {"a.png absent", "has no id \"absent\""},

@@ -58,6 +58,12 @@ std::string withDensity(std::string png, char digit) {
     return png.insert(33, "\0\0\0\x09tEXtdensity\0"s + digit + "sum!");
 }
 
+// Where our baker puts a picture's half, before the end. No reader looks at its checksum.
+std::string withHalf(std::string png, const std::string& half) {
+    const std::string length{'\0', '\0', static_cast<char>(half.size() >> 8), static_cast<char>(half.size())};
+    return png.insert(png.size() - 12, length + std::string(halfChunkType) + half + "sum!");
+}
+
 Quad quadOver(const Rect& box, Color color = white, Blend blend = Blend::Normal) {
     return {.corners = {{{box.x, box.top()}, {box.right(), box.top()}, {box.right(), box.y}, {box.x, box.y}}},
             .textureCoordinates = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
@@ -119,6 +125,24 @@ TEST(Png, HalvingWhileReadingIsTheSameAsHalvingAfterwards) {
                   halve(decodePng(png, error).value(), halvings).pixels)
             << halvings;
     }
+}
+
+TEST(Png, AHalfAfterThePixelsIsDecodedInTheirPlaceUnlessItIsUnfit) {
+    const std::string red = pngOf("RRRR/RRRR/RRRR");
+    std::string error;
+    const auto read = [&](const std::string& png, int halvings) {
+        return lettersOf(decodePng(png, error, halvings).value());
+    };
+    // A half of another colour shows which pixels were read.
+    const std::string green = withHalf(red, pngOf("GG/GG"));
+    EXPECT_EQ(read(green, 0), "RRRR/RRRR/RRRR");
+    EXPECT_EQ(read(green, 1), "GG/GG");
+    EXPECT_EQ(read(green, 2), "G");
+    EXPECT_EQ(read(withHalf(red, withHalf(pngOf("GG/GG"), pngOf("B"))), 2), "B");
+    for (const std::string& unfit : {"no picture"s, pngOf("GGG/GGG"), pngOf("GG/GG").substr(0, 40)}) {
+        EXPECT_EQ(read(withHalf(red, unfit), 1), "RR/RR") << unfit.size();
+    }
+    EXPECT_EQ(error, "");
 }
 
 TEST_F(Rendering, PlacesFlipsCropsAndTints) {

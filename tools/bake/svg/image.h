@@ -29,7 +29,8 @@ struct Image {
     void copy(const Image& source, PixelBox from, int x, int y);
 };
 
-// The file has straight alpha. A density other than 1 goes into a text chunk named "density".
+// The file has straight alpha. A density other than 1 goes into a text chunk named "density". A large picture
+// carries its half, and a large half its own, for the game to decode when it shows the picture small.
 [[nodiscard]] Error writePng(const Path& file, const Image& image, double density = 1);
 Result<Image> readPng(const Path& file);
 
