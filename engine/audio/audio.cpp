@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <future>
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -38,6 +39,13 @@ private:
     std::future<std::unique_ptr<Speaker>> opening;
     std::unique_ptr<Speaker> speaker;
 };
+
+void tellStopped(const std::function<void(Audio::Kind, std::string_view)>& onStop, Audio::Kind kind,
+                 const Playback& sound) {
+    if (onStop && !sound.finished()) {
+        onStop(kind, sound.file());
+    }
+}
 
 } // namespace
 
@@ -83,12 +91,18 @@ EffectId Audio::playEffect(std::string_view file, Loop loop) {
     return id;
 }
 
+// Each is taken from the playing ones before it is told of, so that whoever hears may start or stop others.
 void Audio::stopEffect(EffectId id) {
-    state->effects.erase(id);
+    if (auto stopped = state->effects.extract(id)) {
+        tellStopped(onStop, Kind::Effect, stopped.mapped());
+    }
 }
 
 void Audio::stopAllEffects() {
-    state->effects.clear();
+    const std::map<EffectId, Playback> stopped = std::exchange(state->effects, {});
+    for (const auto& [id, effect] : stopped) {
+        tellStopped(onStop, Kind::Effect, effect);
+    }
 }
 
 void Audio::pauseAllEffects() {
@@ -124,6 +138,7 @@ int Audio::loopingEffectCount() const {
 }
 
 void Audio::playMusic(std::string_view file, Loop loop) {
+    stopMusic();
     state->music = state->library.start(file, state->musicVolume, loop);
     if (onStart) {
         onStart(Kind::Music, file, loop);
@@ -131,7 +146,9 @@ void Audio::playMusic(std::string_view file, Loop loop) {
 }
 
 void Audio::stopMusic() {
-    state->music.reset();
+    if (const std::optional<Playback> stopped = std::exchange(state->music, std::nullopt)) {
+        tellStopped(onStop, Kind::Music, *stopped);
+    }
 }
 
 void Audio::pauseMusic() {

@@ -53,6 +53,9 @@ public:
 
     // Hears of every sound that starts.
     std::function<void(Kind kind, std::string_view file, Loop loop)> onStart;
+    // Hears of every sound that the game cuts off while it still plays, music that other music replaces
+    // included; a sound that has run out by itself is not stopped.
+    std::function<void(Kind kind, std::string_view file)> onStop;
     std::function<void(std::span<const std::int16_t> monoSamples)> onRecorded;
 
 private:

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-Playback::Playback(std::optional<double> length, std::unique_ptr<Voice> voice, float volume, Loop loop)
-    : length(length), voice(std::move(voice)), loop(loop) {
+Playback::Playback(std::string_view file, std::optional<double> length, std::unique_ptr<Voice> voice,
+                   float volume, Loop loop)
+    : name(file), length(length), voice(std::move(voice)), loop(loop) {
     setVolume(volume);
     if (this->voice) {
         this->voice->setPaused(false);

@@ -6,18 +6,23 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
 class Playback {
 public:
-    // `length` is empty for a missing or broken file, and `voice` is null when nothing sounds.
-    Playback(std::optional<double> length, std::unique_ptr<Voice> voice, float volume, Loop loop);
+    // `file` is the name that the game asked for. `length` is empty for a missing or broken file, and `voice`
+    // is null when nothing sounds.
+    Playback(std::string_view file, std::optional<double> length, std::unique_ptr<Voice> voice, float volume,
+             Loop loop);
 
     void advance(float seconds);
     void setVolume(float volume);
     void setPaused(bool pause);
 
+    [[nodiscard]] const std::string& file() const { return name; }
     [[nodiscard]] bool isPaused() const { return paused; }
     [[nodiscard]] bool loops() const { return loop == Loop::Yes; }
     [[nodiscard]] bool finished() const;
@@ -25,6 +30,7 @@ public:
     [[nodiscard]] double position() const;
 
 private:
+    std::string name;
     std::optional<double> length;
     std::unique_ptr<Voice> voice;
     Loop loop;

@@ -13,19 +13,20 @@ Playback SoundLibrary::start(std::string_view file, float volume, Loop loop) {
     Speaker* const speaker = findSpeaker();
     if (const auto known = lengths.find(file); known != lengths.end()) {
         if (speaker == nullptr) {
-            return {known->second, nullptr, volume, loop};
+            return {file, known->second, nullptr, volume, loop};
         }
         if (auto voice = speaker->replay(file, loop)) {
-            return {known->second, std::move(voice), volume, loop};
+            return {file, known->second, std::move(voice), volume, loop};
         }
     }
     auto sound = open(file);
     if (!sound) {
-        return {std::nullopt, nullptr, volume, loop};
+        return {file, std::nullopt, nullptr, volume, loop};
     }
     const double length = sound->format().seconds();
     lengths.emplace(file, length);
-    return {length, speaker != nullptr ? speaker->play(file, std::move(sound), loop) : nullptr, volume, loop};
+    return {file, length, speaker != nullptr ? speaker->play(file, std::move(sound), loop) : nullptr, volume,
+            loop};
 }
 
 std::unique_ptr<Mp3Decoder> SoundLibrary::open(std::string_view file) {

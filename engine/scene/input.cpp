@@ -21,9 +21,13 @@ void listFrontToBack(Node& node, std::vector<Node*>& list) {
 } // namespace
 
 void Input::touchDown(Vec2 point, int finger) {
+    if (followedFinger && followedFinger != finger && followedIsResting()) {
+        touchCancel();
+    }
     if (!followedFinger) {
         followedFinger = finger;
         lastPoint = point;
+        lastMoveTick = ticks;
         queue.push_back({Kind::Began, point});
     }
 }
@@ -33,6 +37,7 @@ void Input::touchMove(Vec2 point, int finger) {
         return;
     }
     lastPoint = point;
+    lastMoveTick = ticks;
     // Rubbing counts moves, so a fast mouse must not give more of them than a finger.
     if (!queue.empty() && queue.back().kind == Kind::Moved) {
         queue.pop_back();
@@ -58,6 +63,7 @@ void Input::backKey() {
 }
 
 void Input::deliver(Node* scene) {
+    ++ticks;
     if (scene == nullptr) {
         queue.clear();
         pressed.reset();

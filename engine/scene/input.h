@@ -1,13 +1,16 @@
 // Collects what the host reports between ticks and hands it to menus and layers, front-most first.
 #pragma once
 
+#include "engine/base/frame_clock.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
 class MenuItem;
 
-// Points are in the design area. The first finger down is followed until it lifts; others are ignored.
+// Points are in the design area. The first finger down is followed until it lifts; others are ignored. But a
+// small hand often rests on the screen: once the followed finger has been still for a second, a new finger
+// cancels it and is followed instead.
 class Input {
 public:
     void touchDown(Vec2 point, int finger = 0);
@@ -17,7 +20,7 @@ public:
     void touchCancel();
     void backKey();
 
-    // Hands over what has gathered, but one move at most. Without a scene it is dropped.
+    // Once a tick. Hands over what has gathered, but one move at most. Without a scene it is dropped.
     void deliver(Node* scene);
 
 private:
@@ -27,12 +30,19 @@ private:
         Vec2 point;
     };
 
+    static constexpr long restingTicks = ticksPerSecond;
+
+    [[nodiscard]] bool followedIsResting() const { return ticks - lastMoveTick >= restingTicks; }
     [[nodiscard]] bool offerToMenus(const Event& event, const std::vector<Node*>& frontToBack);
     static void offerToLayers(const Event& event, const std::vector<Node*>& frontToBack);
 
     std::vector<Event> queue;
     std::optional<int> followedFinger;
     Vec2 lastPoint;
+    // Counted by `deliver`, so that a finger rests by the game's clock, not the host's.
+    long ticks = 0;
+    // When the followed finger came down or last moved.
+    long lastMoveTick = 0;
     // Set from the touch's start on a button to its end, even if the button goes meanwhile.
     std::optional<std::weak_ptr<MenuItem>> pressed;
 };

@@ -40,13 +40,13 @@ void DesktopGame::handle(const WindowEvent& event) {
     const engine::Vec2 point = game.toDesignArea(event.point);
     switch (event.kind) {
     case WindowEvent::Kind::Press:
-        game.input().touchDown(point);
+        game.input().touchDown(point, event.finger);
         break;
     case WindowEvent::Kind::Drag:
-        game.input().touchMove(point);
+        game.input().touchMove(point, event.finger);
         break;
     case WindowEvent::Kind::Release:
-        game.input().touchUp(point);
+        game.input().touchUp(point, event.finger);
         break;
     case WindowEvent::Kind::Escape:
         game.input().backKey();

@@ -43,17 +43,41 @@ std::optional<WindowEvent> translateChange(const SDL_WindowEvent& change) {
     }
 }
 
+// Each finger keeps its own number while it is down, so that the game can tell a resting hand from a new
+// touch. The numbers wrap after millions of touches, long after the finger that had one has lifted. A touch
+// pad moves the pointer instead, which arrives as the mouse.
+std::optional<WindowEvent> translateFinger(const SDL_TouchFingerEvent& touch) {
+    if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
+        return std::nullopt;
+    }
+    constexpr SDL_FingerID numbers = 0xFFFFFF;
+    const int finger = 1 + static_cast<int>(touch.fingerId & numbers);
+    const engine::Vec2 point{touch.x, 1 - touch.y};
+    switch (touch.type) {
+    case SDL_FINGERDOWN:
+        return WindowEvent{Kind::Press, point, finger};
+    case SDL_FINGERMOTION:
+        return WindowEvent{Kind::Drag, point, finger};
+    default:
+        return WindowEvent{Kind::Release, point, finger};
+    }
+}
+
 std::optional<WindowEvent> translate(const SDL_Event& event, SDL_Window* window) {
     switch (event.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        return translateFinger(event.tfinger);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) {
+        if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) {
             return std::nullopt;
         }
         return WindowEvent{event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release,
                            fractionOf(window, event.button.x, event.button.y)};
     case SDL_MOUSEMOTION:
-        if ((event.motion.state & SDL_BUTTON_LMASK) == 0) {
+        if ((event.motion.state & SDL_BUTTON_LMASK) == 0 || event.motion.which == SDL_TOUCH_MOUSEID) {
             return std::nullopt;
         }
         return WindowEvent{Kind::Drag, fractionOf(window, event.motion.x, event.motion.y)};
@@ -75,8 +99,8 @@ std::optional<WindowEvent> translate(const SDL_Event& event, SDL_Window* window)
 
 std::unique_ptr<Window> Window::open() {
     std::unique_ptr<Window> opened(new Window);
-    // The first finger on a touch screen then arrives as the left button, and the game follows no other.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // A touch screen's fingers arrive as themselves, not as the left button, which stands for only the first.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The engine calls the system's GLES library, which takes its context from EGL.

@@ -16,6 +16,8 @@ struct WindowEvent {
     Kind kind;
     // In fractions of the window, from its bottom-left corner.
     engine::Vec2 point;
+    // The mouse is finger 0; the fingers on a touch screen count from 1.
+    int finger = 0;
 };
 
 class Window {

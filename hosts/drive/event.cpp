@@ -52,6 +52,10 @@ private:
         field("file", music.file);
         field("loop", music.loop);
     }
+    void fields(const SoundStopped& sound) {
+        field("event", "stopped");
+        field("file", sound.file);
+    }
     void fields(const HostCalled& call) {
         field("event", "host");
         field("method", call.method);

@@ -24,6 +24,11 @@ struct MusicStarted {
     bool loop = false;
 };
 
+// An effect or the music, cut off by the game.
+struct SoundStopped {
+    std::string file;
+};
+
 struct HostCalled {
     std::string method;
     std::vector<JavaValue> args;
@@ -44,8 +49,8 @@ struct Error {
 struct Done {};
 
 struct Event {
-    using What = std::variant<SceneStarted, SoundStarted, MusicStarted, HostCalled, HttpRequested, Missing,
-                              TreeNode, Error, Done>;
+    using What = std::variant<SceneStarted, SoundStarted, MusicStarted, SoundStopped, HostCalled,
+                              HttpRequested, Missing, TreeNode, Error, Done>;
 
     // Since the launch or the last `open`.
     double seconds = 0;

@@ -59,6 +59,9 @@ private:
                 report(SoundStarted{std::string(file), loop == engine::Loop::Yes});
             }
         };
+        engine.audio.onStop = [this](engine::Audio::Kind /*kind*/, std::string_view file) {
+            report(SoundStopped{std::string(file)});
+        };
     }
 
     void perform(const Open& open) {

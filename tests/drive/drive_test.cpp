@@ -1,7 +1,9 @@
 // The headless host: its commands and events, the program around them, and the replay of a play-through.
 #include "engine/action/actions.h"
+#include "engine/audio/audio.h"
 #include "engine/io/files.h"
 #include "engine/scene/label.h"
+#include "engine/services.h"
 #include "game/app/demo_class.h"
 #include "hosts/common/folders.h"
 #include "tests/support/input_recorder.h"
@@ -150,6 +152,38 @@ TEST_F(Drive, AShotIsTheSameAfterTheContextIsLost) {
     const auto before = engine::readFile(folder.path() + "/before it.png");
     EXPECT_TRUE(before == engine::readFile(folder.path() + "/after.png"));
     EXPECT_FALSE(before == engine::readFile(folder.path() + "/blank.png"));
+}
+
+// Outside checks watch a loop end by these events, so each one that the game cuts off is told of, once.
+TEST_F(Drive, TellsOfEachSoundThatTheGameStopsButNotOfOneThatRanOut) {
+    showRecorder();
+    engine::Audio& sound = engine::audio();
+    const engine::EffectId tap = sound.playEffect("tap.mp3");
+    const engine::EffectId rub = sound.playEffect("cream.mp3", engine::Loop::Yes);
+    sound.playEffect("plucker.mp3", engine::Loop::Yes);
+    sound.playMusic("MAIN  SCREEN MUSIC.mp3");
+    ASSERT_TRUE(waitUntil([&] { return !sound.isPlaying(tap); }, 5));
+    sound.stopEffect(tap);
+    sound.stopEffect(rub);
+    sound.stopEffect(rub);
+    sound.playMusic("LEVEL  SCREEN MUSIC.mp3", engine::Loop::No);
+    sound.stopAllEffects();
+    sound.stopMusic();
+    sound.playMusic("tap.mp3", engine::Loop::No);
+    ASSERT_TRUE(waitUntil([&] { return !sound.isMusicPlaying(); }, 5));
+    sound.stopMusic();
+
+    std::vector<std::string> stopped;
+    for (const drive::SoundStopped& one : all<drive::SoundStopped>()) {
+        stopped.push_back(one.file);
+    }
+    EXPECT_THAT(stopped, testing::ElementsAre("cream.mp3", "MAIN  SCREEN MUSIC.mp3", "plucker.mp3",
+                                              "LEVEL  SCREEN MUSIC.mp3"));
+    const auto told = std::ranges::find_if(events(), [](const drive::Event& event) {
+        return std::holds_alternative<drive::SoundStopped>(event.what);
+    });
+    ASSERT_NE(told, events().end());
+    EXPECT_THAT(drive::toJson(*told), testing::StartsWith(R"({"event":"stopped","file":"cream.mp3","t":)"));
 }
 
 TEST(PlayScript, JoinsWaitsByWholeTicksAndNamesOnlyAPlayThrough) {

@@ -94,6 +94,47 @@ TEST_F(Touches, OneFingerIsFollowedAndGivesOneMoveATickAtMost) {
     EXPECT_EQ(notes, "v-^");
 }
 
+// A resting hand: finger 7 comes down and perhaps moves once; later finger 8 comes down, both fingers move
+// and both lift. Either finger 8 takes over, or it is ignored as any second finger is.
+TEST_F(Touches, ANewFingerTakesOverFromOneThatHasBeenStillForASecond) {
+    struct Case {
+        const char* what;
+        // Ticks from the first finger's down to its move, if it makes one.
+        std::optional<long> moveAfter;
+        Vec2 movedTo;
+        // Ticks from the first finger's down or move to the second finger's down.
+        long secondAfter;
+        const char* notes;
+    };
+    const std::vector<Case> cases{
+        {"still for a second", {}, {}, 60, "v^v-^"},
+        {"still for a tick less", {}, {}, 59, "v-^"},
+        {"moved half a second before", 40, {2, 2}, 30, "v--^"},
+        {"moved a second before", 40, {2, 2}, 60, "v-^v-^"},
+        {"moved to where it was, which is no move", 40, {1, 1}, 20, "v^v-^"},
+    };
+    for (const Case& touch : cases) {
+        SCOPED_TRACE(touch.what);
+        notes.clear();
+        input.touchDown({1, 1}, 7);
+        if (touch.moveAfter) {
+            tick(*touch.moveAfter);
+            input.touchMove(touch.movedTo, 7);
+        }
+        tick(touch.secondAfter);
+        input.touchDown({9, 9}, 8);
+        tick();
+        input.touchMove({8, 8}, 8);
+        tick();
+        input.touchMove({3, 3}, 7);
+        tick();
+        input.touchUp({8, 8}, 8);
+        input.touchUp({3, 3}, 7);
+        tick();
+        EXPECT_EQ(notes, touch.notes);
+    }
+}
+
 TEST_F(Touches, ALayerThatWakesInMidDragGetsTheRestOfIt) {
     listener.setTouchEnabled(false);
     input.touchDown({1, 1});
