@@ -13,6 +13,7 @@ namespace {
 constexpr double mostParticles = 10'000;
 constexpr double largestValue = 1e6;
 constexpr double additiveDestination = 1;
+constexpr double withTheEmitter = 2;
 
 float number(const Property& list, std::string_view key, float fallback = 0) {
     return static_cast<float>(list.numberAt(key, fallback));
@@ -67,6 +68,7 @@ std::optional<ParticleDefinition> readParticleDefinition(const Property& list, s
         .startColor = variedColor(list, "startColor"),
         .endColor = variedColor(list, "finishColor"),
         .additive = list.numberAt("blendFuncDestination") == additiveDestination,
+        .followsEmitter = list.numberAt("positionType") == withTheEmitter,
         .image = std::string(list.textAt("textureFileName")),
     };
 }

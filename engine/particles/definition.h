@@ -56,6 +56,9 @@ struct ParticleDefinition {
     Varied<ParticleColor> endColor;
 
     bool additive = false;
+    // The living keep their place round the emitter as it moves, like water round a shower head that is
+    // carried about. Otherwise they stay where they were born.
+    bool followsEmitter = false;
     std::string image;
 };
 

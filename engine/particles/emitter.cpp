@@ -36,6 +36,9 @@ Emitter::Emitter(ParticleDefinition definition, std::uint32_t seed)
 
 void Emitter::advance(float seconds, Vec2 place) {
     for (Particle& particle : living) {
+        if (definition.followsEmitter) {
+            particle.birthplace = place;
+        }
         move(particle, seconds);
     }
     std::erase_if(living, [](const Particle& particle) { return particle.age >= particle.lifespan; });

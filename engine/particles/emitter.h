@@ -35,7 +35,7 @@ class Emitter {
 public:
     Emitter(ParticleDefinition definition, std::uint32_t seed);
 
-    // Particles born in this step remember `place`.
+    // Particles born in this step remember `place`; all of them do, when they follow the emitter.
     void advance(float seconds, Vec2 place);
     // Ends the births; the living finish their lives.
     void stop() { emitting = false; }

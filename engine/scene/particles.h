@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// Its scale and rotation act on all its particles. When it moves within its parent, the living stay behind.
+// Its scale and rotation act on all its particles. When it moves within its parent, the living stay behind,
+// unless its definition has them follow it.
 class Particles : public Node {
 public:
     // A missing or broken file gives a node that emits nothing and is soon finished.

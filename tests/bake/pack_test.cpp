@@ -2,6 +2,7 @@
 #include "engine/audio/mp3_decoder.h"
 #include "engine/io/property_list.h"
 #include "engine/particles/definition.h"
+#include "engine/particles/emitter.h"
 #include "engine/render/png.h"
 #include "engine/skeleton/pose.h"
 #include "engine/skeleton/tracks.h"
@@ -92,6 +93,43 @@ TEST(Pack, EveryPropertyListLoadsAndEveryEmitterHasItsPicture) {
             ASSERT_TRUE(emitter) << file << ": " << error;
             EXPECT_TRUE(is_regular_file(file.parent_path() / emitter->image)) << file;
         }
+    }
+}
+
+// However the child carries the shower, its water falls below the head and never streams up from it.
+TEST(Pack, TheHarvesterSprayFallsFromItsHeadWhileTheShowerMovesAndStands) {
+    std::string error;
+    const auto list =
+        engine::parsePropertyList(bytesOf(Path(PASTURE_ASSETS) / "shower_particle.plist"), error);
+    ASSERT_TRUE(list) << error;
+    std::optional<engine::ParticleDefinition> spray = engine::readParticleDefinition(*list, error);
+    ASSERT_TRUE(spray) << error;
+    // The wash turns the sideways pull this way.
+    spray->gravity.x = 650;
+    // A quick finger crosses the window's height in half a second.
+    constexpr float fingerSpeed = 640;
+    struct Carry {
+        const char* how;
+        engine::Vec2 direction;
+    };
+    for (const Carry& carry : {Carry{"standing", {0, 0}}, Carry{"down", {0, -1}}, Carry{"up", {0, 1}},
+                               Carry{"sideways", {1, 0}}, Carry{"down and back", {-0.7F, -0.7F}}}) {
+        engine::Emitter emitter(*spray, 1);
+        engine::Vec2 head{300, 300};
+        for (int tick = 0; tick < 60; ++tick) {
+            head = head + carry.direction * (fingerSpeed / 60);
+            emitter.advance(1.0F / 60, head);
+        }
+        ASSERT_FALSE(emitter.particles().empty());
+        float highest = -1e6F;
+        float heights = 0;
+        for (const engine::Particle& drop : emitter.particles()) {
+            const float height = (drop.birthplace + drop.offset).y - head.y;
+            highest = std::max(highest, height);
+            heights += height;
+        }
+        EXPECT_LE(highest, spray->positionVariance.y) << carry.how;
+        EXPECT_LT(heights / std::ssize(emitter.particles()), -20) << carry.how;
     }
 }
 

@@ -16,8 +16,8 @@ using testing::IsEmpty;
 TEST(BakedParticles, MeanToTheEngineWhatTheirSourceSays) {
     const Workshop workshop;
     workshop.write("a.pictures", "dot.png - size=1x1");
-    workshop.write("a.particles", "burst.plist dot.png glow for=.25 rate=20 life=1.5~.5 size=8~2 end-size=3 "
-                                  "gravity=1,-2 spread=3,4 swirl=5~6 colour=#ff000033~#00ff0000\n"
+    workshop.write("a.particles", "burst.plist dot.png glow follow for=.25 rate=20 life=1.5~.5 size=8~2 "
+                                  "end-size=3 gravity=1,-2 spread=3,4 swirl=5~6 colour=#ff000033~#00ff0000\n"
                                   "plain.plist dot.png rate=1 life=1 size=1");
     ASSERT_THAT(workshop.bake().errors, IsEmpty());
     engine::Assets assets(workshop.pack);
@@ -27,6 +27,7 @@ TEST(BakedParticles, MeanToTheEngineWhatTheirSourceSays) {
     EXPECT_EQ(burst.image, "dot.png");
     EXPECT_EQ(burst.count, 30);
     EXPECT_TRUE(burst.additive);
+    EXPECT_TRUE(burst.followsEmitter);
     EXPECT_THAT(
         (std::vector{burst.duration, burst.lifespan.variance, burst.startSize.value, burst.endSize.value,
                      burst.gravity.y, burst.positionVariance.x, burst.tangentialAcceleration.variance}),
@@ -39,6 +40,7 @@ TEST(BakedParticles, MeanToTheEngineWhatTheirSourceSays) {
     EXPECT_EQ(plain.duration, engine::ParticleDefinition::endless);
     EXPECT_EQ(plain.endSize.value, engine::ParticleDefinition::sameAsStart);
     EXPECT_FALSE(plain.additive);
+    EXPECT_FALSE(plain.followsEmitter);
 }
 
 TEST(BakedTexts, StandAtTheirLanguageIdWithFontsThatHaveTheirLetters) {

@@ -2,9 +2,12 @@
 #include "tests/game/players/ride.h"
 
 #include "engine/audio/audio.h"
+#include "engine/io/files.h"
+#include "engine/render/png.h"
 #include "engine/services.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace pasture::test {
 namespace {
@@ -13,6 +16,39 @@ constexpr const char* hint = "horsejumphint.png";
 constexpr const char* counter = "phase1_horseriding_count-bar.png";
 constexpr const char* failure = "LEVEL FAILED .mp3";
 constexpr const char* coin = "coin collect.mp3";
+
+// A stretch of the counter picture, from left to right, as a share of its width.
+struct Span {
+    float left = 0;
+    float right = 0;
+};
+
+// The dark windows that the counter's digits are written in, found along the middle of the baked picture.
+std::vector<Span> windowsOfTheCounter() {
+    constexpr int darkest = 70;
+    std::string error;
+    const std::optional<std::string> bytes = engine::readFile(std::string(PASTURE_ASSETS) + "/" + counter);
+    std::optional<engine::Bitmap> picture = bytes ? engine::decodePng(*bytes, error) : std::nullopt;
+    EXPECT_TRUE(picture) << error;
+    std::vector<Span> windows;
+    if (!picture) {
+        return windows;
+    }
+    const auto width = static_cast<float>(picture->size.width);
+    const engine::Pixel* middle = picture->row(picture->size.height / 2);
+    bool inWindow = false;
+    for (int x = 0; x <= picture->size.width; ++x) {
+        const engine::Pixel pixel = x < picture->size.width ? middle[x] : engine::Pixel{};
+        const bool dark = pixel.a > 200 && (pixel.r + pixel.g + pixel.b) / 3 < darkest;
+        if (dark && !inWindow) {
+            windows.push_back({.left = x / width});
+        } else if (!dark && inWindow) {
+            windows.back().right = x / width;
+        }
+        inWindow = dark;
+    }
+    return windows;
+}
 
 class Ride : public Play {
 protected:
@@ -25,8 +61,18 @@ protected:
         waitToHear(failure, 6);
         wait(1.4F);
     }
+    void win() {
+        open("activity 1");
+        playRide(*this);
+    }
     [[nodiscard]] float scrolled() { return -find(byClass("Landscape")).position.x; }
     [[nodiscard]] bool hintIsOpen() { return find(hint).box.width > 0; }
+
+    // Where a label on the counter lies, as a share of the counter's width.
+    [[nodiscard]] static Span onTheCounter(const TreeNode& label, const TreeNode& counterBar) {
+        const Rect bar = counterBar.box;
+        return {(label.box.x - bar.x) / bar.width, (label.box.right() - bar.x) / bar.width};
+    }
 
     // How far from the left edge the tiles of one kind cover the window without a gap.
     [[nodiscard]] float coveredBy(const std::string& tiles) {
@@ -55,6 +101,38 @@ TEST_F(Ride, JumpingEveryBarrelCollectsAHundredCoins) {
     EXPECT_EQ(engine::audio().loopingEffectCount(), 0);
     expectNothingMissing();
     saveScript();
+}
+
+// Every digit of the count stands in a window: the units in the last, the tens, and at the end the hundred's
+// "1" with them, in the windows before it.
+TEST_F(Ride, TheCounterKeepsEveryDigitInItsWindows) {
+    const std::vector<Span> windows = windowsOfTheCounter();
+    ASSERT_GE(windows.size(), 2U);
+    const Span forTheUnits = windows.back();
+    const Span forTheTens{windows.front().left, windows[windows.size() - 2].right};
+    const auto inside = [](Span text, Span room) {
+        return text.left >= room.left && text.right <= room.right;
+    };
+
+    struct Count {
+        int coins;
+        std::function<void()> play;
+    };
+    const std::array counts{Count{0, [this] { setOff(); }}, Count{9, [this] { lose(); }},
+                            Count{100, [this] { win(); }}};
+    for (const Count& count : counts) {
+        SCOPED_TRACE(testing::Message() << count.coins << " coins");
+        count.play();
+        ASSERT_EQ(countHeard(coin), count.coins);
+        const TreeNode bar = find(counter);
+        ASSERT_EQ(bar.children.size(), 3U);
+        const TreeNode& tens = bar.children[0];
+        const TreeNode& units = bar.children[1];
+        EXPECT_EQ(tens.text + units.text,
+                  count.coins < 10 ? "0" + std::to_string(count.coins) : std::to_string(count.coins));
+        EXPECT_TRUE(inside(onTheCounter(tens, bar), forTheTens)) << tens.text;
+        EXPECT_TRUE(inside(onTheCounter(units, bar), forTheUnits)) << units.text;
+    }
 }
 
 TEST_F(Ride, TheFirstBarrelStopsAHorseThatDoesNotJump) {

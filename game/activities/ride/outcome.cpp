@@ -28,7 +28,7 @@ void phase1_horseriding::update(float /*seconds*/) {
 void phase1_horseriding::collectCoin() {
     audio().playEffect("coin collect.mp3");
     ++CoinCount;
-    tensLabel->setText(std::to_string(CoinCount / 10));
+    writeTens(CoinCount / 10);
     unitsLabel->setText(std::to_string(CoinCount % 10));
     appre();
     if (CoinCount == coinsToWin) {

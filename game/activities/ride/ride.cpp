@@ -14,6 +14,8 @@ namespace {
 constexpr float boardScale = 1.85F;
 constexpr float startDelay = 1.5F;
 constexpr float jumpLockSeconds = 1.1F;
+constexpr const char* counterFont = "Cambria";
+constexpr float counterSize = 30;
 
 // The land goes one way and the horse on it the other, so the horse keeps its place on the screen.
 Action travel(float direction) {
@@ -57,11 +59,24 @@ void phase1_horseriding::addHintPopup() {
 void phase1_horseriding::addCounter() {
     Sprite& bar = place("phase1_horseriding_count-bar.png", {.at = {541, 728}, .z = 10});
     const auto write = [&bar](std::string_view text, float x) {
-        return &placeOn(bar, make<Label>(text, "Cambria", 30), attachedAt({x, 37}));
+        return &placeOn(bar, make<Label>(text, counterFont, counterSize), attachedAt({x, 37}));
     };
     tensLabel = write("0", 95);
     unitsLabel = write("0", 115);
     write("/100", 150);
+}
+
+// The tens label holds "10" at the hundredth coin. It grows to the left, so that its last digit stays in the
+// tens' window and the "1" goes into the window before it.
+void phase1_horseriding::writeTens(int tens) {
+    const std::string text = std::to_string(tens);
+    tensLabel->setText(text);
+    const float width = tensLabel->size().width;
+    if (width > 0) {
+        const float lastDigit =
+            make<Label>(text.substr(text.size() - 1), counterFont, counterSize)->size().width;
+        tensLabel->setAnchor({1 - lastDigit / 2 / width, Anchor::Centre.y});
+    }
 }
 
 bool phase1_horseriding::closeOpenPopup() {

@@ -24,6 +24,7 @@ private:
     void init() override;
     void addHintPopup();
     void addCounter();
+    void writeTens(int tens);
     bool closeOpenPopup() override;
     [[nodiscard]] std::vector<Node*> nestedActors() const override;
     [[nodiscard]] bool runsAgainstTheClock() const override { return true; }

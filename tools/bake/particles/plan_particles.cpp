@@ -16,6 +16,8 @@ constexpr double endless = -1;
 constexpr double sourceAlpha = 770;
 constexpr double oneMinusSourceAlpha = 771;
 constexpr double one = 1;
+// The living move with the emitter instead of staying where they were born.
+constexpr double withTheEmitter = 2;
 
 // An option made of two numbers. Where a variance follows `~`, it may be left out.
 struct Pair {
@@ -110,7 +112,7 @@ Error checkWords(const Line& line) {
         return "expected a name and a picture";
     }
     for (const Word& word : std::span(line.words).subspan(2)) {
-        const bool known = word.key.empty() ? word.text == "glow"
+        const bool known = word.key.empty() ? word.text == "glow" || word.text == "follow"
                                             : std::ranges::count(pairs, word.key, &Pair::option) != 0 ||
                                                   std::ranges::count(otherOptions, word.key) != 0;
         if (!known) {
@@ -141,6 +143,9 @@ Error planEmitter(Plan& plan, const Line& line) {
                       {"textureFileName", line.words[1].text},
                       {"blendFuncSource", sourceAlpha},
                       {"blendFuncDestination", line.has("glow") ? one : oneMinusSourceAlpha}};
+    if (line.has("follow")) {
+        list["positionType"] = withTheEmitter;
+    }
     for (const Pair& pair : pairs) {
         if (Error error = addPair(list, pair, line)) {
             return error;
