@@ -250,6 +250,37 @@ TEST_F(Baths, EachEarCountsOnceAndTheLastIsPraisedEvenIfTheBudIsDroppedAtOnce) {
     waitToHear(cow.lastWords, 3);
 }
 
+// The bud's prompt shuts the voice gate for a while, and the ears take less than that.
+TEST_F(Baths, AChildWhoCleansTheEarsQuicklyStillHearsTheBathPraised) {
+    struct Case {
+        Animal animal;
+        std::vector<Vec2> ears;
+        const char* praise;
+    };
+    const Vec2 fromTip = design(50, -100) - design(0, 0);
+    const Case baths[] = {{cow, {design(671, 595), design(449, 597)}, "VERY WELL DONE .mp3"},
+                          {sheep, {design(462, 535)}, "THAT'S NICE .mp3"}};
+    for (const Case& bath : baths) {
+        for (const unsigned seed : {1U, 2U, 3U, 4U}) {
+            SCOPED_TRACE(bath.animal.name + std::string(" with seed ") + std::to_string(seed));
+            quit();
+            options.seed = seed;
+            begin(bath.animal, 5);
+            forgetEvents();
+            for (const Vec2 ear : bath.ears) {
+                pickBathTool(*this);
+                move(ear + fromTip);
+                wait(0.4F);
+                up();
+            }
+            ASSERT_TRUE(heard("AWW SO MUCH DIRT IN THE EARS LET'S CLEAN IT .mp3"));
+            EXPECT_FALSE(heard(bath.praise)) << "over the prompt";
+            waitToHear(bath.animal.lastWords, 6);
+            EXPECT_EQ(countHeard(bath.praise), 1);
+        }
+    }
+}
+
 TEST_F(Baths, ANailIsCutOnlyWhileTheCutterIsHeld) {
     begin(kitty, 5);
     useBathTool(*this);
