@@ -281,6 +281,42 @@ TEST_F(Baths, AChildWhoCleansTheEarsQuicklyStillHearsTheBathPraised) {
     }
 }
 
+TEST_F(Baths, BackDuringTheLastSnipsOfAPawKeepsItsNail) {
+    struct Case {
+        Animal animal;
+        const char* pawNails;
+    };
+    for (const Case& bath : {Case{puppy, "Dog_Nail_"}, Case{kitty, "Phase2_CatBathView_Nails_"}}) {
+        SCOPED_TRACE(bath.animal.name);
+        begin(bath.animal, 5);
+        // Two paws done, and the close-up of the last one open.
+        playBathStep(*this);
+        playBathStep(*this);
+        ASSERT_EQ(findAll(onScreen(byPrefix(bath.pawNails))).size(), 1);
+        useBathTool(*this);
+        up();
+        wait(1.1F);
+        cutZoomNail(*this);
+        cutZoomNail(*this);
+        down(find(zoomCutterFile).centre());
+        slide(find(onScreen(longZoomNailFile)).centre() + Vec2{40, -24});
+        wait(0.3F);
+        forgetEvents();
+        back();
+        wait(2);
+        up();
+
+        EXPECT_EQ(findAll(onScreen(byPrefix(bath.pawNails))).size(), 1);
+        EXPECT_FALSE(heard(smallBurstSound));
+        EXPECT_FALSE(heard(largeBurstSound));
+        EXPECT_FALSE(heard(bath.animal.lastWords));
+        EXPECT_TRUE(has(armedBathIcon()));
+        // The cut that was under way is not finished in the next close-up either.
+        finishBath(*this);
+        EXPECT_TRUE(heard(bath.animal.lastWords));
+    }
+}
+
 TEST_F(Baths, ANailIsCutOnlyWhileTheCutterIsHeld) {
     begin(kitty, 5);
     useBathTool(*this);
