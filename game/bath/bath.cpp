@@ -14,8 +14,6 @@ namespace {
 
 constexpr int animalZ = 2;
 constexpr int markerZ = 1000;
-// Between the praise for the last stage and the closing line.
-constexpr float pauseBeforeLastWords = 2;
 
 std::shared_ptr<Stage> makeStage(Bath& bath, const Step& step) {
     return std::visit(
@@ -141,23 +139,25 @@ bool Bath::rinse(const Rinse& gush) {
 void Bath::completeStage() {
     Stage& done = *stages[stagesDone++];
     done.end();
-    const bool praised = isGated() && sayThroughGate(done.step.praise);
+    const bool last = currentStage() == nullptr;
+    if (isGated() && last) {
+        sayLastWords(done.step.praise);
+    } else if (isGated()) {
+        sayThroughGate(done.step.praise);
+    }
     const Cheer& cheer = done.step.cheer;
     if (cheer.burst) {
         particleLayer->ShowParticle(false, *cheer.burst, cheer.burstAfter);
     }
     say(cheer.voice);
     animal->perform(cheer.cues);
-    if (currentStage() == nullptr) {
+    if (last) {
         animal->setFace(Bather::Face::Beaming);
     }
 
     if (Stage* next = currentStage()) {
         next->begin(0);
     } else if (isGated()) {
-        if (praised) {
-            speak(plan.finale.lines, pauseBeforeLastWords);
-        }
         scheduleOnce(&Bath::viewCompletepar, plan.finale.after);
     } else if (plan.finale.after > 0) {
         scheduleOnce(&Bath::PhaseComplete, plan.finale.after);

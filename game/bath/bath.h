@@ -69,6 +69,7 @@ private:
     void say(const Line& line);
     // False if it had to be skipped.
     bool sayThroughGate(std::string_view file);
+    void sayLastWords(std::string_view praise);
     void SfxSound();
     void Appriciation();
 

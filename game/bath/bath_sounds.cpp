@@ -7,6 +7,8 @@ namespace {
 
 constexpr float voiceGateSeconds = 2;
 constexpr float praiseAfter = 2;
+// Between the praise for the last stage and the closing line.
+constexpr float pauseBeforeLastWords = 2;
 
 } // namespace
 
@@ -32,6 +34,14 @@ bool Bath::sayThroughGate(std::string_view file) {
     }
     say({file});
     return true;
+}
+
+// However quickly the child has worked, the finished bath is praised: behind a shut gate the words wait.
+void Bath::sayLastWords(std::string_view praise) {
+    voiceGate.passWhenOpen(voiceGateSeconds, [this, praise] {
+        say({praise});
+        speak(plan.finale.lines, pauseBeforeLastWords);
+    });
 }
 
 void Bath::TapSound() const {

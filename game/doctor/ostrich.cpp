@@ -67,13 +67,9 @@ void ostrich_Injerd_View::addScenery() {
     place("ostrich_Nest_Front.png", {.at = nest, .scale = mirrored(axisScale), .z = Body::z + 1});
 }
 
-// There is no Next. The row of buttons opens across her face, so she hops out from under it.
+// There is no Next: the panel opens its row of buttons instead, and she stays in her nest.
 void ostrich_Injerd_View::pointTheWayOn() {
-    constexpr DesignPoint aside{160, 0};
-    constexpr float hopHeight = 8;
-    constexpr int hops = 3;
     panel->OpenSettingPanel();
-    body().skeleton().run(jumpBy(0.9F, aside, hopHeight, hops));
 }
 
 } // namespace pasture

@@ -3,6 +3,9 @@
 
 #include "engine/scene/node.h"
 
+#include <functional>
+#include <vector>
+
 namespace pasture {
 
 class Gate {
@@ -11,7 +14,10 @@ public:
     explicit Gate(engine::Node& clock) : clock(clock) {}
 
     [[nodiscard]] bool isOpen() const { return !shut; }
-    void open() { shut = false; }
+    void open() {
+        shut = false;
+        letNextThrough();
+    }
 
     // Until `open` is called.
     void close() {
@@ -22,7 +28,10 @@ public:
     void closeFor(float seconds) {
         close();
         // Only the latest closing may open it again.
-        const auto funSoundON = [this, mine = closings] { shut = shut && mine != closings; };
+        const auto funSoundON = [this, mine = closings] {
+            shut = shut && mine != closings;
+            letNextThrough();
+        };
         clock.after(seconds, funSoundON);
     }
 
@@ -35,10 +44,33 @@ public:
         return true;
     }
 
+    // For a line that must not be lost: `then` runs as soon as the gate is open, at once if it is, and the
+    // gate shuts behind it. Lines that wait go through one at each opening, in the order they came.
+    void passWhenOpen(float secondsShut, std::function<void()> then) {
+        waiting.push_back({secondsShut, std::move(then)});
+        letNextThrough();
+    }
+
 private:
+    struct Waiting {
+        float secondsShut;
+        std::function<void()> then;
+    };
+
+    void letNextThrough() {
+        if (shut || waiting.empty()) {
+            return;
+        }
+        Waiting next = std::move(waiting.front());
+        waiting.erase(waiting.begin());
+        closeFor(next.secondsShut);
+        next.then();
+    }
+
     engine::Node& clock;
     bool shut = false;
     int closings = 0;
+    std::vector<Waiting> waiting;
 };
 
 } // namespace pasture

@@ -250,6 +250,73 @@ TEST_F(Baths, EachEarCountsOnceAndTheLastIsPraisedEvenIfTheBudIsDroppedAtOnce) {
     waitToHear(cow.lastWords, 3);
 }
 
+// The bud's prompt shuts the voice gate for a while, and the ears take less than that.
+TEST_F(Baths, AChildWhoCleansTheEarsQuicklyStillHearsTheBathPraised) {
+    struct Case {
+        Animal animal;
+        std::vector<Vec2> ears;
+        const char* praise;
+    };
+    const Vec2 fromTip = design(50, -100) - design(0, 0);
+    const Case baths[] = {{cow, {design(671, 595), design(449, 597)}, "VERY WELL DONE .mp3"},
+                          {sheep, {design(462, 535)}, "THAT'S NICE .mp3"}};
+    for (const Case& bath : baths) {
+        for (const unsigned seed : {1U, 2U, 3U, 4U}) {
+            SCOPED_TRACE(bath.animal.name + std::string(" with seed ") + std::to_string(seed));
+            quit();
+            options.seed = seed;
+            begin(bath.animal, 5);
+            forgetEvents();
+            for (const Vec2 ear : bath.ears) {
+                pickBathTool(*this);
+                move(ear + fromTip);
+                wait(0.4F);
+                up();
+            }
+            ASSERT_TRUE(heard("AWW SO MUCH DIRT IN THE EARS LET'S CLEAN IT .mp3"));
+            EXPECT_FALSE(heard(bath.praise)) << "over the prompt";
+            waitToHear(bath.animal.lastWords, 6);
+            EXPECT_EQ(countHeard(bath.praise), 1);
+        }
+    }
+}
+
+TEST_F(Baths, BackDuringTheLastSnipsOfAPawKeepsItsNail) {
+    struct Case {
+        Animal animal;
+        const char* pawNails;
+    };
+    for (const Case& bath : {Case{puppy, "Dog_Nail_"}, Case{kitty, "Phase2_CatBathView_Nails_"}}) {
+        SCOPED_TRACE(bath.animal.name);
+        begin(bath.animal, 5);
+        // Two paws done, and the close-up of the last one open.
+        playBathStep(*this);
+        playBathStep(*this);
+        ASSERT_EQ(findAll(onScreen(byPrefix(bath.pawNails))).size(), 1);
+        useBathTool(*this);
+        up();
+        wait(1.1F);
+        cutZoomNail(*this);
+        cutZoomNail(*this);
+        down(find(zoomCutterFile).centre());
+        slide(find(onScreen(longZoomNailFile)).centre() + Vec2{40, -24});
+        wait(0.3F);
+        forgetEvents();
+        back();
+        wait(2);
+        up();
+
+        EXPECT_EQ(findAll(onScreen(byPrefix(bath.pawNails))).size(), 1);
+        EXPECT_FALSE(heard(smallBurstSound));
+        EXPECT_FALSE(heard(largeBurstSound));
+        EXPECT_FALSE(heard(bath.animal.lastWords));
+        EXPECT_TRUE(has(armedBathIcon()));
+        // The cut that was under way is not finished in the next close-up either.
+        finishBath(*this);
+        EXPECT_TRUE(heard(bath.animal.lastWords));
+    }
+}
+
 TEST_F(Baths, ANailIsCutOnlyWhileTheCutterIsHeld) {
     begin(kitty, 5);
     useBathTool(*this);

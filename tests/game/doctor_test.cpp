@@ -143,6 +143,8 @@ class EachPatient : public Surgery, public testing::WithParamInterface<Visit> {}
 TEST_P(EachPatient, IsCuredByTheFifthTask) {
     doctor.shots = GetParam().name;
     visit(GetParam().scene);
+    const Query patient{"the patient", [](const TreeNode& node) { return node.file.ends_with(".json"); }};
+    const Vec2 standing = find(patient).at;
     for (const Remedy remedy : GetParam().order) {
         EXPECT_FALSE(heard(GetParam().lines.back()));
         doctor.treat(remedy);
@@ -155,6 +157,7 @@ TEST_P(EachPatient, IsCuredByTheFifthTask) {
     }
     wait(3);
     look(doctor.shots + "-end");
+    EXPECT_EQ(find(patient).at, standing) << "the patient has moved";
 
     for (const std::string& line : GetParam().lines) {
         EXPECT_EQ(countHeard(line), 1) << line;

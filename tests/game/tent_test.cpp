@@ -161,6 +161,19 @@ TEST_F(Tent, BeddingDroppedShortGoesBackAndCanStillBeLaid) {
     layBedding(*this);
 }
 
+// The tent's own lines shut the voice gate for longer than a quick child takes over the bedding.
+TEST_F(Tent, BeddingLaidAtOnceIsStillCheered) {
+    reachTheNails();
+    setNails(*this);
+    hammerNails(*this);
+    liftTent(*this);
+    ASSERT_TRUE(heard("HA HA YOUR TENT IS READY .mp3"));
+    wait(1.1F);
+    drag(find("phase1_TentView_bedsheet_1.png").centre(), design(546, 245), 3);
+    waitToHear(largeBurstSound, 3);
+    waitToHear("VERY GOOD YIPPIEEE.mp3", 4);
+}
+
 TEST_F(Tent, BeddingCaughtOnItsWayHomeStillEndsInTheTent) {
     reachTheNails();
     setNails(*this);

@@ -31,6 +31,7 @@ float liftAt(Vec2 finger) {
 }
 
 constexpr DesignPoint bedsheetHome{200, 158};
+constexpr float finishLineSeconds = 2;
 // The doorway. Its size is in points.
 constexpr Rect BeddingRect{534 * fx, 236 * fy, 50, 50};
 
@@ -160,9 +161,8 @@ void Phase1_TentVIew::view_complete() {
     campers.jump();
     campers.idleAfter(2);
     celebrateFinish(0.5F);
-    if (voiceGate.isOpen()) {
-        audio().playEffect("VERY GOOD YIPPIEEE.mp3");
-    }
+    // A child who lays the bedding quickly still hears it, once the tent's own lines are over.
+    voiceGate.passWhenOpen(finishLineSeconds, [] { audio().playEffect("VERY GOOD YIPPIEEE.mp3"); });
 }
 
 } // namespace pasture

@@ -53,6 +53,17 @@ void NailPopup::putAway(float seconds) {
     cutterHeld = false;
     hideRings();
     close(0, seconds);
+    dropCutUnderWay();
+}
+
+// Closed before its time, the paw keeps the nail that was being cut: its next snips never come.
+void NailPopup::dropCutUnderWay() {
+    unschedule(&NailPopup::NailCutAction);
+    for (ZoomNail& nail : nails) {
+        if (nail.state != ZoomNailState::Gone) {
+            nail.state = ZoomNailState::Untouched;
+        }
+    }
 }
 
 bool NailPopup::isCloseButtonAt(Vec2 finger) const {

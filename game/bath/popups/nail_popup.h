@@ -46,6 +46,7 @@ private:
     [[nodiscard]] bool isReady() const { return isOpen() && scale().x >= plan.readyScale; }
     void beginCut(ZoomNail& nail);
     void NailCutAction();
+    void dropCutUnderWay();
     void removeNail(ZoomNail& nail, int number);
     void snip();
     void hideRings();
