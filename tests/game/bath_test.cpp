@@ -1,9 +1,14 @@
 // The nine baths: played through, and the moments at which a child could get stuck.
 #include "engine/audio/audio.h"
+#include "engine/render/png.h"
 #include "engine/services.h"
 #include "tests/game/players/bath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace pasture::test {
 namespace {
@@ -341,6 +346,78 @@ TEST_F(Baths, ThePigsCombOpensNothingOnceTheGermsAreGone) {
     scrub(design(584, 386), 10);
     wait(1);
     EXPECT_FALSE(has(closeUpButton()));
+}
+
+// How much of the window's areas the frame shows as thick white foam, as a share of their pixels.
+double thickFoamIn(Play& play, const std::vector<Rect>& areas) {
+    const std::string file = (std::filesystem::temp_directory_path() / "pasture-foam.png").string();
+    play.shot(file);
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string error;
+    const std::optional<engine::Bitmap> frame = engine::decodePng(bytes.str(), error);
+    EXPECT_TRUE(frame) << error;
+    if (!frame) {
+        return 0;
+    }
+    const float perPoint = static_cast<float>(frame->size.width) / drive::window.width;
+    int pixels = 0;
+    int white = 0;
+    for (const Rect& area : areas) {
+        const int top = static_cast<int>((drive::window.height - area.y - area.height) * perPoint);
+        const int left = static_cast<int>(area.x * perPoint);
+        for (int y = top; y < top + static_cast<int>(area.height * perPoint); ++y) {
+            for (int x = left; x < left + static_cast<int>(area.width * perPoint); ++x) {
+                const engine::Pixel pixel = frame->row(y)[x];
+                ++pixels;
+                white += std::min({pixel.r, pixel.g, pixel.b}) >= 235 ? 1 : 0;
+            }
+        }
+    }
+    return pixels == 0 ? 0 : static_cast<double>(white) / pixels;
+}
+
+// A blob of soap foam short of full still keeps the soap from finishing, so the child must be able to tell
+// it from a full one: the nearly full blob shows far less thick foam than it does once it is full.
+TEST_F(Baths, FoamThatStillKeepsTheSoapGoingLooksThinnerThanFullFoam) {
+    begin(pig);
+    pickBathTool(*this);
+    const Vec2 spot{230, 150};
+    const auto foam = [&] {
+        std::vector<TreeNode> blobs = find(bathAnimal()).children;
+        std::erase_if(blobs,
+                      [](const TreeNode& blob) { return blob.file.find("Foam") == std::string::npos; });
+        return blobs;
+    };
+    const auto rubUntil = [&](const std::function<bool()>& enough) {
+        for (int stroke = 0; stroke < 100 && !enough(); ++stroke) {
+            move(spot + Vec2{stroke % 2 == 0 ? -3.0F : 3.0F, 0});
+        }
+    };
+
+    rubUntil([&] {
+        return std::ranges::any_of(foam(), [](const TreeNode& blob) { return blob.opacity >= 195; });
+    });
+    std::vector<Rect> middles;
+    std::vector<int> rubbed;
+    for (std::size_t index = 0; const TreeNode& blob : foam()) {
+        if (blob.opacity == 195) {
+            middles.push_back(Rect::around(blob.centre(), {blob.box.width / 3, blob.box.height / 3}));
+            rubbed.push_back(static_cast<int>(index));
+        }
+        ++index;
+    }
+    ASSERT_FALSE(middles.empty());
+    const double nearlyFull = thickFoamIn(*this, middles);
+
+    rubUntil([&] {
+        const std::vector<TreeNode> blobs = foam();
+        return std::ranges::all_of(rubbed, [&](int index) { return blobs[index].opacity == 255; });
+    });
+    const double full = thickFoamIn(*this, middles);
+    EXPECT_GT(full, 0.3);
+    EXPECT_LT(nearlyFull, full / 2);
 }
 
 } // namespace

@@ -105,6 +105,17 @@ TEST_F(Race, TheRoadFillsTheWindowAndTheHeadsStayOnAllTheWay) {
     }
 }
 
+// Until the start the child sees all of her bicycle, and the other girl's face is clear of the way back.
+TEST_F(Race, BothGirlsAreInSightAtTheStartLine) {
+    while (now() < 6.6) {
+        for (const char* half : {player, "Girl_2_Cycle_Head.json"}) {
+            ASSERT_GE(find(half).box.x, 0) << half << " at " << now();
+        }
+        ASSERT_FALSE(find("Girl_1_Cycle_Head.json").box.meets(find("Setting_back.png").box)) << now();
+        wait(0.5F);
+    }
+}
+
 TEST_F(Race, TheRideInEndsInTheMiddleAndGoesNoFurtherWithoutAPush) {
     const std::vector<std::vector<Vec2>> gestures{{forward, backward},
                                                   {forward, backward, forwardAndUp, backward}};
