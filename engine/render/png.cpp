@@ -143,6 +143,18 @@ std::optional<std::string_view> findHalf(std::string_view bytes) {
     return std::nullopt;
 }
 
+// libpng sets aside as much memory as a chunk ahead of the pixels announces before it reads the chunk, so a
+// few bytes that announce gigabytes are turned away here.
+bool chunksUpToThePixelsAreWhole(std::string_view bytes) {
+    std::string_view rest = bytes.substr(signature.size());
+    for (std::optional<Chunk> chunk = takeChunk(rest); chunk; chunk = takeChunk(rest)) {
+        if (chunk->type == "IDAT") {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<PngHeader> readPngHeader(std::string_view start, std::string& error) {
@@ -180,6 +192,10 @@ std::optional<Bitmap> decodePng(std::string_view bytes, std::string& error, int 
         if (shrunk && shrunk->size == shrunkSize) {
             return shrunk;
         }
+    }
+    if (!chunksUpToThePixelsAreWhole(bytes)) {
+        error = "it is cut short";
+        return std::nullopt;
     }
     RowReader reader(bytes, error);
     if (!reader.begin()) {

@@ -18,6 +18,12 @@ void announceVideo(std::string_view message, bool available) {
     settings().flush();
 }
 
+// The scene is squeezed to the banner's value plus one, in per cent of its height. Under a real banner it
+// keeps at least half of it, and nothing may stretch it beyond the whole: a value outside is a fault of the
+// Java part, which would leave the child a strip of the scene or push most of it off the screen.
+constexpr int leastSceneHeight = 50;
+constexpr int mostSceneHeight = 100;
+
 // Leading blanks and a plus sign are allowed, and whatever follows the digits is ignored.
 std::optional<int> parseBannerValue(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\n\r\f\v"), text.size()));
@@ -26,7 +32,8 @@ std::optional<int> parseBannerValue(std::string_view text) {
     }
     int value = 0;
     const bool isNumber = std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
-    return isNumber && value >= 0 ? std::optional(value) : std::nullopt;
+    const bool fits = value >= leastSceneHeight - 1 && value <= mostSceneHeight - 1;
+    return isNumber && fits ? std::optional(value) : std::nullopt;
 }
 
 } // namespace
@@ -46,7 +53,12 @@ void saveShareCallback() {
 
 void ScaleMyView(std::string_view bannerText) {
     const std::optional<int> value = parseBannerValue(bannerText);
-    if (!value || director().runningScene() == nullptr) {
+    if (!value) {
+        logWarning("The banner value \"%.*s\" is ignored", static_cast<int>(bannerText.size()),
+                   bannerText.data());
+        return;
+    }
+    if (director().runningScene() == nullptr) {
         return;
     }
     IsScaleWithAnimation = true;

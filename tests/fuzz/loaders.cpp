@@ -1,13 +1,17 @@
 // Whatever a loader accepts must be safe to play.
 #include "tests/fuzz/loaders.h"
 
+#include "engine/audio/mp3_decoder.h"
 #include "engine/io/property_list.h"
 #include "engine/io/settings.h"
 #include "engine/particles/emitter.h"
+#include "engine/render/png.h"
 #include "engine/skeleton/pose.h"
 #include "engine/skeleton/tracks.h"
 
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 namespace engine::fuzz {
 namespace {
@@ -80,12 +84,75 @@ bool settings(std::string_view bytes) {
     return Settings::parse(bytes).has_value();
 }
 
-constexpr std::array<Loader, 5> all{{
+// A scene knows a picture first by the start of its file, and later decodes it as large as it is drawn:
+// whole, or from the half-size copies that a large one carries.
+bool picture(std::string_view bytes) {
+    constexpr int mostHalvings = 3;
+    std::string error;
+    const std::optional<PngHeader> header = readPngHeader(bytes.substr(0, PngHeader::span), error);
+    if (!header) {
+        return false;
+    }
+    bool whole = false;
+    for (int halvings = 0; halvings <= mostHalvings; ++halvings) {
+        const std::optional<Bitmap> bitmap = decodePng(bytes, error, halvings);
+        if (!bitmap) {
+            continue;
+        }
+        // The texture was measured by the header, and is drawn at that size whatever copy fills it.
+        const int step = 1 << halvings;
+        const PixelSize expected{(header->size.width + step - 1) / step,
+                                 (header->size.height + step - 1) / step};
+        if (bitmap->size != expected ||
+            bitmap->pixels.size() !=
+                static_cast<std::size_t>(expected.width) * static_cast<std::size_t>(expected.height)) {
+            std::abort();
+        }
+        whole = whole || halvings == 0;
+    }
+    return whole;
+}
+
+// The speaker decodes a short sound whole, and streams a long one in chunks, from the start again when it
+// loops. Each sound is taken both ways here, whatever its length.
+bool sound(std::string_view bytes) {
+    const std::unique_ptr<Mp3Decoder> decoder = Mp3Decoder::open(std::string(bytes));
+    if (!decoder || decoder->isCutShort()) {
+        return false;
+    }
+    const SoundFormat& format = decoder->format();
+    if (format.rate <= 0 || (format.channels != 1 && format.channels != 2) || !(format.seconds() > 0)) {
+        std::abort();
+    }
+    std::vector<std::int16_t> whole(static_cast<std::size_t>(format.frames * format.channels));
+    if (decoder->read(whole) > whole.size()) {
+        std::abort();
+    }
+    decoder->rewind();
+    constexpr int chunksPerSecond = 5;
+    std::vector<std::int16_t> chunk(
+        static_cast<std::size_t>(format.rate / chunksPerSecond * format.channels));
+    int rewinds = 0;
+    for (std::size_t count = decoder->read(chunk); rewinds < 2; count = decoder->read(chunk)) {
+        if (count > chunk.size()) {
+            std::abort();
+        }
+        if (count < chunk.size()) {
+            decoder->rewind();
+            ++rewinds;
+        }
+    }
+    return true;
+}
+
+constexpr std::array<Loader, 7> all{{
     {"skeleton", skeleton},
     {"atlas", atlas},
     {"particle", particle},
     {"property-list", propertyList},
     {"settings", settings},
+    {"picture", picture},
+    {"sound", sound},
 }};
 
 } // namespace

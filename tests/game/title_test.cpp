@@ -1,5 +1,6 @@
 // From the launch to the farm map: splash, title, languages, analytics and the banner.
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/io/settings.h"
 #include "engine/services.h"
 #include "game/app/language.h"
@@ -158,18 +159,34 @@ TEST_F(Title, ScreenViewsGoOutOnlyToAnEndpointThatWasSet) {
                                         testing::HasSubstr("cd=quorvelbrightpastureplay_LevelScreen&")));
 }
 
-TEST_F(Title, TheBannerSqueezesTheSceneFromBelowUnlessItsTextIsNonsense) {
+TEST_F(Title, TheBannerSqueezesTheSceneFromBelowToNoLessThanHalfAndIgnoresNonsense) {
     launch();
-    const std::vector<std::pair<std::string, float>> banners{
-        {"79", 0.8F}, {"abc", 0.8F}, {"-40", 0.8F}, {"+89px", 0.9F}};
-    for (const auto& [text, ratio] : banners) {
-        command("banner " + text);
+    int warnings = 0;
+    engine::setLogSink([&warnings](engine::LogLevel level, std::string_view) {
+        warnings += level == engine::LogLevel::Warning ? 1 : 0;
+    });
+    struct Banner {
+        std::string text;
+        // The scene's height afterwards, as a share of the whole; an ignored value leaves it as it was.
+        float ratio;
+        bool ignored;
+    };
+    const std::vector<Banner> banners{
+        {"79", 0.8F, false}, {"abc", 0.8F, true}, {"-40", 0.8F, true},        {"+89px", 0.9F, false},
+        {"0", 0.9F, true},   {"48", 0.9F, true},  {"49", 0.5F, false},        {"100", 0.5F, true},
+        {"500", 0.5F, true}, {"99", 1.0F, false}, {"2147483647", 1.0F, true},
+    };
+    for (const Banner& banner : banners) {
+        warnings = 0;
+        command("banner " + banner.text);
         wait(0.5F);
         const Rect picture = find("MainScreen_iphone-bg.png").box;
-        EXPECT_NEAR(picture.height, 320 * ratio, 0.1) << text;
-        EXPECT_NEAR(picture.top(), 320, 0.1) << text;
-        EXPECT_FLOAT_EQ(engine::settings().getFloat("Scale_Ratio"), ratio) << text;
+        EXPECT_NEAR(picture.height, 320 * banner.ratio, 0.1) << banner.text;
+        EXPECT_NEAR(picture.top(), 320, 0.1) << banner.text;
+        EXPECT_FLOAT_EQ(engine::settings().getFloat("Scale_Ratio"), banner.ratio) << banner.text;
+        EXPECT_EQ(warnings, banner.ignored ? 1 : 0) << banner.text;
     }
+    engine::setLogSink({});
 
     open("title");
     command("banner 79");
