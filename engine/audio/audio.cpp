@@ -60,6 +60,7 @@ struct Audio::State {
     std::map<EffectId, Playback> effects;
     std::optional<Playback> music;
     EffectId lastId = 0;
+    bool effectsHeld = false;
     float effectsVolume = 1;
     float musicVolume = 1;
 };
@@ -84,6 +85,9 @@ void Audio::advance(float seconds) {
 
 EffectId Audio::playEffect(std::string_view file, Loop loop) {
     const EffectId id = ++state->lastId;
+    if (state->effectsHeld) {
+        return id;
+    }
     state->effects.emplace(id, state->library.start(file, state->effectsVolume, loop));
     if (onStart) {
         onStart(Kind::Effect, file, loop);
@@ -135,6 +139,10 @@ bool Audio::isPlaying(EffectId id) const {
 int Audio::loopingEffectCount() const {
     return static_cast<int>(
         std::ranges::count_if(state->effects, [](const auto& entry) { return entry.second.loops(); }));
+}
+
+void Audio::holdNewEffects(bool held) {
+    state->effectsHeld = held;
 }
 
 void Audio::playMusic(std::string_view file, Loop loop) {

@@ -39,6 +39,9 @@ public:
     [[nodiscard]] float effectsVolume() const;
     [[nodiscard]] bool isPlaying(EffectId id) const;
     [[nodiscard]] int loopingEffectCount() const;
+    // While held, an effect that is asked for does not start: its id is one that has already finished.
+    // For a scene on its way out, which may still move but must no longer be heard.
+    void holdNewEffects(bool held);
 
     void playMusic(std::string_view file, Loop loop = Loop::Yes);
     void stopMusic();

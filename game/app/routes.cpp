@@ -125,6 +125,8 @@ bool exists(Destination destination) {
 }
 
 SceneRef build(Destination destination) {
+    // Whatever held back the sounds of the scene being left, the new one is heard from its set-up on.
+    audio().holdNewEffects(false);
     switch (destination.kind) {
     case Destination::Kind::Splash:
         return SplashScreen::scene();

@@ -136,7 +136,9 @@ bool Bath::rinse(const Rinse& gush) {
     return coat.rinse(gush.step, gush.wetted);
 }
 
+// The finger may still be down, so the next tool's sound must not wait for it to lift.
 void Bath::completeStage() {
+    SfxGuard.open();
     Stage& done = *stages[stagesDone++];
     done.end();
     const bool last = currentStage() == nullptr;

@@ -61,6 +61,12 @@ void Bandage::Bandad_Sound() {
     PopupPromptId = audio().playEffect(task.PopupPrompt);
 }
 
+// A design chosen while the popup still grows comes before the prompt, which then has nothing to ask.
+void Bandage::silencePrompt() {
+    unschedule(&Bandage::Bandad_Sound);
+    audio().stopEffect(PopupPromptId);
+}
+
 void Bandage::touchPopup(Vec2 point) {
     if (const std::optional<int> design = Baindaid_pop->pressDesign(point)) {
         cover(CurrentSpot, *design);
@@ -70,7 +76,7 @@ void Bandage::touchPopup(Vec2 point) {
 }
 
 void Bandage::cover(std::size_t index, int design) {
-    audio().stopEffect(PopupPromptId);
+    silencePrompt();
     audio().playEffect("tap button.mp3");
     scene.react(task.designChosen);
     scene.noteSuccess();
@@ -97,7 +103,9 @@ void Bandage::closeSoon() {
     scheduleOnce(&Bandage::Baindaid_pop_Close, popupDelay);
 }
 
+// The back key can close the popup before its prompt has begun; a closed popup asks nothing.
 void Bandage::Baindaid_pop_Close() {
+    unschedule(&Bandage::Bandad_Sound);
     *scene.patient().popupFlag = false;
     is_Baindaid_pop = false;
     Baindaid_pop->close();

@@ -24,6 +24,7 @@ private:
     void reach(std::size_t index);
     void Baindaid_pop_open();
     void Bandad_Sound();
+    void silencePrompt();
     void cover(std::size_t index, int design);
     void cancel();
     void closeSoon();

@@ -31,7 +31,7 @@ void Activity::celebrateFinish(float wait) {
     panel->NextButtonScaleEffect(0);
 }
 
-// An activity runs on through the fade, so it can start a loop after the next scene has silenced everything.
+// The back key leaves what plays playing through the fade, and a loop must not outlast its scene.
 void Activity::onExit() {
     for (const EffectId id : loops) {
         audio().stopEffect(id);

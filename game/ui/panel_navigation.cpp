@@ -9,23 +9,33 @@ namespace {
 
 constexpr int aboveEveryPopup = 1000000;
 
+void freezeTree(Node& node, const Node& spared) {
+    if (&node == &spared) {
+        return;
+    }
+    node.pause();
+    for (const NodeRef& child : node.children()) {
+        freezeTree(*child, spared);
+    }
+}
+
 } // namespace
 
+// The back key freezes the activity before the fade, and the change of scene starts at once.
 void SettingPanel::keyBackClicked() {
     if (leaving || activity.closeOpenPopup()) {
         return;
     }
     beginLeaving();
-    setActivityFrozen(true);
     Transition();
 }
 
-// Unlike the back key, home lets the activity run on until the fade has covered it.
+// Unlike the back key, home lets the activity run on, unheard, until the change of scene.
 void SettingPanel::homeTapped() {
     Jelly_Effect(*homeItem);
     audio().stopAllEffects();
-    beginLeaving();
     playButtonSound();
+    beginLeaving();
     scheduleOnce(&SettingPanel::Transition, 0.3F);
 }
 
@@ -41,8 +51,8 @@ void SettingPanel::nextTapped() {
 void SettingPanel::ActionOnNextPrev(MenuItem& arrow, int step) {
     setZ(aboveEveryPopup);
     audio().stopAllEffects();
-    beginLeaving();
     playButtonSound();
+    beginLeaving();
     disableNextPrev(3);
     Jelly_Effect(arrow);
     RunningPhase += step;
@@ -52,20 +62,37 @@ void SettingPanel::ActionOnNextPrev(MenuItem& arrow, int step) {
 void SettingPanel::NextPrevTransition() {
     if (!director().isChangingScene()) {
         audio().stopAllEffects();
-        routes::fadeTo(routes::activity(RunningPhase));
-        setActivityFrozen(true);
     }
+    leaveFor(routes::activity(RunningPhase));
 }
 
 void SettingPanel::Transition() {
-    routes::fadeTo(routes::hub(Running_Level));
+    leaveFor(routes::hub(Running_Level));
 }
 
+// From the first way out on, the activity is not heard: the panel's own tap has already sounded.
 void SettingPanel::beginLeaving() {
     leaving = true;
     DisabledPanel();
     setKeypadEnabled(false);
     abandonShare();
+    audio().holdNewEffects(true);
+}
+
+// The old scene runs on beside the new one while the fade lasts, so from here on all of it stands still
+// and the new one is heard.
+void SettingPanel::leaveFor(routes::Destination destination) {
+    freezeActivity();
+    audio().holdNewEffects(false);
+    routes::fadeTo(destination);
+}
+
+// The panel goes on: its timers carry the change of scene.
+void SettingPanel::freezeActivity() {
+    freezeTree(*parent(), *this);
+    for (Node* actor : activity.nestedActors()) {
+        actor->pause();
+    }
 }
 
 // The panel itself goes on: its timers are what brings a frozen activity back.

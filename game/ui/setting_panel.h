@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/menu.h"
+#include "game/app/routes.h"
 #include "game/app/scene_layer.h"
 #include "game/ui/panel_owner.h"
 
@@ -70,6 +71,9 @@ private:
     void NextPrevTransition();
     void Transition();
     void beginLeaving();
+    void leaveFor(routes::Destination destination);
+    void freezeActivity();
+    // For the share sheet: the layer, its children and the nested actors, and back again.
     void setActivityFrozen(bool frozen);
 
     // Sharing, in panel_share.cpp.

@@ -214,6 +214,34 @@ TEST_F(Baths, TheShowerCountsItsGushesOverTheAnimalAcrossPicks) {
     }
 }
 
+// The stage before ends under the finger, and the next tool is taken up at once.
+TEST_F(Baths, TheNextToolIsHeardAtItsFirstRubEvenIfTheStageBeforeEndedUnderTheFinger) {
+    struct Case {
+        Animal animal;
+        int toolBefore;
+        const char* sound;
+    };
+    for (const Case& bath : {Case{puppy, 3, "towel.mp3"}, Case{hen, 3, "ice bag.mp3"}}) {
+        SCOPED_TRACE(bath.animal.name);
+        begin(bath.animal, bath.toolBefore);
+        useBathTool(*this);
+        up();
+        forgetEvents();
+        pickBathTool(*this);
+        if (bath.animal.name == hen.name) {
+            const Vec2 swelling = find(byPrefix("phase2_henBath_Sw")).at;
+            move(swelling);
+            move(swelling + Vec2{1, 0});
+        } else {
+            const double start = now();
+            workBathTool(*this, [&] { return heard(bath.sound) || now() > start + 0.5; });
+        }
+        tick();
+        EXPECT_TRUE(heard(bath.sound));
+        up();
+    }
+}
+
 TEST_F(Baths, TheIceBagWorksOnceWhateverTheFingerDoesBeforeItsStageEnds) {
     for (const Animal& animal : {dog, hen}) {
         SCOPED_TRACE(animal.name);

@@ -320,6 +320,24 @@ TEST_F(Surgery, TheHandComesBackUntilAStepSucceeds) {
     EXPECT_FALSE(handReturnsAfterAnIdlePick());
 }
 
+TEST_F(Surgery, ThePopupsPromptIsNotHeardOnceThePopupIsDoneWith) {
+    const std::vector<std::pair<const char*, std::function<void()>>> earlyEnds{
+        {"the back key", [&] { back(); }},
+        {"a design chosen", [&] { tap(find("Bandaid_pop_3.png").centre()); }},
+    };
+    for (const auto& [end, takeIt] : earlyEnds) {
+        SCOPED_TRACE(end);
+        visit("activity 19");
+        ASSERT_TRUE(doctor.bringToRing(Bandage));
+        up();
+        ASSERT_TRUE(waitToSee(popupBoard, 1));
+        wait(0.05F);
+        takeIt();
+        wait(1);
+        EXPECT_FALSE(heard("SELECT THE PERFECT BANDAGE .mp3"));
+    }
+}
+
 TEST_F(Surgery, LeavingAsThePopupOpensOrClosesSpoilsNoLaterScene) {
     visit("activity 28");
     openPopup();

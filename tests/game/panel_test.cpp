@@ -4,6 +4,9 @@
 #include "engine/io/files.h"
 #include "game/app/demo_class.h"
 #include "game/app/globals.h"
+#include "tests/game/players/camp.h"
+#include "tests/game/players/doctor.h"
+#include "tests/game/players/field.h"
 #include "tests/support/play.h"
 #include "tests/support/scenes.h"
 
@@ -178,6 +181,129 @@ TEST_F(Panel, AShareThatFailsFreezesNothing) {
         std::filesystem::remove_all(sharedPicture());
     }
 }
+
+// A moment at which the activity is about to make a sound, and a way out taken just then.
+struct LateSound {
+    const char* name;
+    const char* activity;
+    enum class Way { Next, Previous, Home, BackKey } way;
+    std::function<void(Play&)> setOff;
+    // All that the activity could start from that moment.
+    std::vector<std::string> files;
+};
+
+std::vector<LateSound> lateSounds() {
+    using enum LateSound::Way;
+    const auto cream = [](Play& play) {
+        Doctor doctor{play};
+        doctor.arrive();
+        ASSERT_TRUE(doctor.bringToRing(Remedy::Cream));
+        play.up();
+    };
+    const auto injection = [](Play& play) {
+        Doctor doctor{play};
+        doctor.arrive();
+        ASSERT_TRUE(doctor.bringToRing(Remedy::Injection));
+        play.up();
+    };
+    // The hen's second opening line is due at 3 s.
+    const auto henSpeaking = [](Play& play) { play.wait(2.5F); };
+    const auto tractor = [](Play& play) {
+        play.wait(1.1F);
+        play.tap(lowerStrip);
+    };
+    const auto stick = [](Play& play) {
+        unrollTent(play);
+        play.wait(2);
+        const TreeNode first = play.find("phase1_TentView_zoom_stick.png");
+        play.down(first.centre());
+        play.move(design(519, 350));
+        play.slide(tentCorners.front(), 4);
+        play.up();
+        // The cheer comes as the stick has gone in, which the fade would otherwise cut short.
+        play.wait(0.6F);
+    };
+    const std::vector<std::string> creamSound{"cream.mp3"};
+    const std::vector<std::string> tractorSound{"tractor 2.mp3"};
+    const std::vector<std::string> cheers{"YES YOU ARE DOING GEAT .mp3", "WELL DONE .mp3", "GOOD JOB .mp3",
+                                          "THAT'S PERFECT .mp3"};
+    return {
+        {"sheepCreamThenNext", "activity 2", Next, cream, creamSound},
+        {"roosterCreamThenBackKey", "activity 13 1", BackKey, cream, creamSound},
+        {"catCreamThenBackKey", "activity 25 1", BackKey, cream, creamSound},
+        {"henInjectionThenNext", "activity 19", Next, injection, {"injection.mp3"}},
+        {"henSecondLineThenNext", "activity 19", Next, henSpeaking, {"HE NEEDS OUR HELP .mp3"}},
+        {"henInjectionThenPrevious", "activity 19", Previous, injection, {"injection.mp3"}},
+        {"tractorThenNext", "activity 4", Next, tractor, tractorSound},
+        {"tentStickThenBackKey", "activity 7", BackKey, stick, cheers},
+        {"tentStickThenHome", "activity 7", Home, stick, cheers},
+    };
+}
+
+void PrintTo(const LateSound& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
+class EachWayOut : public Panel, public testing::WithParamInterface<LateSound> {
+protected:
+    void leave(LateSound::Way way) {
+        using enum LateSound::Way;
+        switch (way) {
+        case Next:
+            tap(nextButton);
+            break;
+        case Previous:
+            tap(backButton);
+            break;
+        case Home:
+            tap(homeButton);
+            break;
+        case BackKey:
+            back();
+            break;
+        }
+    }
+};
+
+TEST_P(EachWayOut, LeavesNothingOfTheActivityToBeHeard) {
+    const LateSound& moment = GetParam();
+    open(moment.activity);
+    if (moment.way == LateSound::Way::Home) {
+        wait(1.1F);
+        tap(gearButton);
+        wait(1.1F);
+    }
+    moment.setOff(*this);
+    forgetEvents();
+    leave(moment.way);
+    ASSERT_TRUE(waitUntil([&] { return !scenesStarted().empty(); }, 2));
+    const double sceneChange = std::ranges::find_if(events(), [](const drive::Event& event) {
+                                   return std::holds_alternative<drive::SceneStarted>(event.what);
+                               })->seconds;
+    wait(4);
+
+    using enum LateSound::Way;
+    EXPECT_EQ(countHeard("Other button.mp3"), moment.way == BackKey ? 0 : 1);
+    bool nextSceneHeard = false;
+    for (const drive::Event& event : events()) {
+        const auto* sound = std::get_if<drive::SoundStarted>(&event.what);
+        if (sound == nullptr) {
+            continue;
+        }
+        EXPECT_THAT(moment.files, testing::Not(testing::Contains(sound->file))) << "at " << event.seconds;
+        if (event.seconds < sceneChange) {
+            EXPECT_EQ(sound->file, "Other button.mp3") << "at " << event.seconds << " s, before the change";
+        }
+        nextSceneHeard = nextSceneHeard || event.seconds >= sceneChange;
+    }
+    // Every activity speaks as it opens; a hub may be silent.
+    if (moment.way == Next || moment.way == Previous) {
+        EXPECT_TRUE(nextSceneHeard);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, EachWayOut, testing::ValuesIn(lateSounds()),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace pasture::test

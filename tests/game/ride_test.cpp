@@ -288,17 +288,18 @@ TEST_F(Ride, SharingUnderABannerDoesNotSqueezeTheRideTwice) {
     EXPECT_NEAR(find(counter).box.height, squeezed.height, 0.01);
 }
 
-TEST_F(Ride, HoofbeatsThatStartDuringTheFadeDoNotFollowTheChildHome) {
+TEST_F(Ride, HoofbeatsDueOnTheWayHomeNeitherStartNorFollowTheChild) {
     open("hub 1");
     wait(3);
     const int loopsOfTheHub = engine::audio().loopingEffectCount();
     setOff();
     tap(gearButton);
     wait(1.1F);
+    forgetEvents();
     tap(homeButton);
     waitForScene("Phase01_Mainview");
     wait(3);
-    EXPECT_TRUE(heard("horse slow running.mp3"));
+    EXPECT_FALSE(heard("horse slow running.mp3"));
     EXPECT_EQ(engine::audio().loopingEffectCount(), loopsOfTheHub);
 }
 
