@@ -27,7 +27,8 @@ void Input::touchDown(Vec2 point, int finger) {
     if (!followedFinger) {
         followedFinger = finger;
         lastPoint = point;
-        lastMoveTick = ticks;
+        restPoint = point;
+        stillSince = ticks;
         queue.push_back({Kind::Began, point});
     }
 }
@@ -37,7 +38,10 @@ void Input::touchMove(Vec2 point, int finger) {
         return;
     }
     lastPoint = point;
-    lastMoveTick = ticks;
+    if (distance(point, restPoint) > stillRadius) {
+        restPoint = point;
+        stillSince = ticks;
+    }
     // Rubbing counts moves, so a fast mouse must not give more of them than a finger.
     if (!queue.empty() && queue.back().kind == Kind::Moved) {
         queue.pop_back();
@@ -54,7 +58,8 @@ void Input::touchUp(Vec2 point, int finger) {
 
 void Input::touchCancel() {
     if (followedFinger) {
-        touchUp(lastPoint, *followedFinger);
+        followedFinger.reset();
+        queue.push_back({Kind::Cancelled, lastPoint});
     }
 }
 
@@ -95,10 +100,11 @@ bool Input::offerToMenus(const Event& event, const std::vector<Node*>& frontToBa
     if (!pressed) {
         return false;
     }
-    if (event.kind == Kind::Ended) {
+    // A cancelled touch lets its button go without pressing it.
+    if (event.kind == Kind::Ended || event.kind == Kind::Cancelled) {
         const std::shared_ptr<MenuItem> item = pressed->lock();
         pressed.reset();
-        if (item && item->isRunning() && item->takes(event.point)) {
+        if (event.kind == Kind::Ended && item && item->isRunning() && item->takes(event.point)) {
             item->activate();
         }
     }
@@ -131,6 +137,9 @@ void Input::offerToLayers(const Event& event, const std::vector<Node*>& frontToB
             break;
         case Kind::Ended:
             layer->touchEnded(point);
+            break;
+        case Kind::Cancelled:
+            layer->touchCancelled(point);
             break;
         case Kind::BackKey:
             layer->keyBackClicked();

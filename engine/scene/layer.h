@@ -18,6 +18,10 @@ public:
     virtual void touchBegan(Vec2 /*point*/) {}
     virtual void touchMoved(Vec2 /*point*/) {}
     virtual void touchEnded(Vec2 /*point*/) {}
+    // The finger is gone without lifting: the system took the touch, or another finger took over from a
+    // resting one. It ends as a lift where the finger last was, so that no tool stays stuck to it; a layer
+    // whose lift presses something lets go here without pressing.
+    virtual void touchCancelled(Vec2 point) { touchEnded(point); }
     virtual void keyBackClicked() {}
 
 private:

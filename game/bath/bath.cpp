@@ -97,15 +97,24 @@ void Bath::touchMoved(Vec2 point) {
 }
 
 void Bath::touchEnded(Vec2 point) {
+    letGo(point);
+    logTouch(point);
+}
+
+// The tool goes back as at a lift, but a close-up's button under a finger that never lifted is not pressed.
+void Bath::touchCancelled(Vec2 /*point*/) {
+    letGo(std::nullopt);
+}
+
+void Bath::letGo(std::optional<Vec2> liftedAt) {
     if (selectedTool != nullptr) {
         stopToolSound();
         if (selectedTool->PopupOpen()) {
-            selectedTool->releaseInPopup(point);
+            selectedTool->releaseInPopup(liftedAt);
         } else {
             putToolBack();
         }
     }
-    logTouch(point);
 }
 
 void Bath::hold(ToolStage& stage) {

@@ -55,6 +55,9 @@ private:
     void touchBegan(Vec2 point) override;
     void touchMoved(Vec2 point) override;
     void touchEnded(Vec2 point) override;
+    void touchCancelled(Vec2 point) override;
+    // `liftedAt` is empty for a cancelled touch.
+    void letGo(std::optional<Vec2> liftedAt);
     void putToolBack();
     void PhaseComplete();
     void viewCompletepar();

@@ -55,6 +55,7 @@ protected:
         void touchBegan(Vec2 /*point*/) override { notes += "v"; }
         void touchMoved(Vec2 /*point*/) override { notes += "-"; }
         void touchEnded(Vec2 /*point*/) override { notes += "^"; }
+        void touchCancelled(Vec2 /*point*/) override { notes += "x"; }
         void keyBackClicked() override { notes += "<"; }
 
         std::string& notes;
@@ -91,11 +92,12 @@ TEST_F(Touches, OneFingerIsFollowedAndGivesOneMoveATickAtMost) {
     EXPECT_EQ(notes, "v-");
     input.touchCancel();
     tick();
-    EXPECT_EQ(notes, "v-^");
+    EXPECT_EQ(notes, "v-x");
 }
 
 // A resting hand: finger 7 comes down and perhaps moves once; later finger 8 comes down, both fingers move
-// and both lift. Either finger 8 takes over, or it is ignored as any second finger is.
+// and both lift. Either finger 7 is cancelled and finger 8 takes over, or 8 is ignored as any second finger
+// is.
 TEST_F(Touches, ANewFingerTakesOverFromOneThatHasBeenStillForASecond) {
     struct Case {
         const char* what;
@@ -107,11 +109,14 @@ TEST_F(Touches, ANewFingerTakesOverFromOneThatHasBeenStillForASecond) {
         const char* notes;
     };
     const std::vector<Case> cases{
-        {"still for a second", {}, {}, 60, "v^v-^"},
+        {"still for a second", {}, {}, 60, "vxv-^"},
         {"still for a tick less", {}, {}, 59, "v-^"},
-        {"moved half a second before", 40, {2, 2}, 30, "v--^"},
-        {"moved a second before", 40, {2, 2}, 60, "v-^v-^"},
-        {"moved to where it was, which is no move", 40, {1, 1}, 20, "v^v-^"},
+        {"moved half a second before", 40, {9, 1}, 30, "v--^"},
+        {"moved a second before", 40, {9, 1}, 60, "v-xv-^"},
+        {"moved to where it was, which is no move", 40, {1, 1}, 20, "vxv-^"},
+        {"trembled within the distance", 40, {4, 3}, 20, "v-xv-^"},
+        {"trembled to its edge", 40, {1, 1 + Input::stillRadius}, 20, "v-xv-^"},
+        {"moved just beyond it", 40, {1, 1.5F + Input::stillRadius}, 20, "v--^"},
     };
     for (const Case& touch : cases) {
         SCOPED_TRACE(touch.what);
@@ -133,6 +138,23 @@ TEST_F(Touches, ANewFingerTakesOverFromOneThatHasBeenStillForASecond) {
         tick();
         EXPECT_EQ(notes, touch.notes);
     }
+}
+
+// A hand resting on a button, and a touch that the system takes, let the button go without pressing it; the
+// finger that takes over is heard as any other.
+TEST_F(Touches, ACancelledOrHandedOverTouchPressesNoButton) {
+    button("pressed ", 1);
+    input.touchDown({}, 7);
+    input.touchCancel();
+    tick();
+    input.touchDown({}, 7);
+    wait(1);
+    input.touchDown({50, 50}, 8);
+    input.touchUp({50, 50}, 8);
+    tick();
+    input.touchUp({}, 7);
+    tick();
+    EXPECT_EQ(notes, "v^");
 }
 
 TEST_F(Touches, ALayerThatWakesInMidDragGetsTheRestOfIt) {

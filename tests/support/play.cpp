@@ -40,6 +40,7 @@ void Play::command(const std::string& line) {
     if (line.starts_with("open ")) {
         forgetEvents();
         finger.reset();
+        trembling.reset();
     }
     currentTree.reset();
     script.add(line);
@@ -85,11 +86,36 @@ void Play::look(const std::string& name) {
 }
 
 void Play::wait(float duration) {
-    command("wait " + exactly(duration));
+    if (!trembling) {
+        command("wait " + exactly(duration));
+        return;
+    }
+    // Each move of the trembling finger takes a tick of the time waited.
+    long ticksLeft = std::lround(duration / tickSeconds);
+    while (ticksLeft > 0) {
+        const long ticksToMove = std::max(0L, std::lround((trembling->nextMoveAt - seconds) / tickSeconds));
+        if (ticksToMove >= ticksLeft) {
+            command("wait " + exactly(static_cast<float>(ticksLeft) * tickSeconds));
+            return;
+        }
+        if (ticksToMove > 0) {
+            command("wait " + exactly(static_cast<float>(ticksToMove) * tickSeconds));
+        }
+        trembling->side = -trembling->side;
+        const Vec2 to = trembling->at + Vec2{trembling->side, 0};
+        command("move " + exactly(to.x) + " " + exactly(to.y) + " " + std::to_string(trembling->finger));
+        trembling->nextMoveAt += 0.5;
+        ticksLeft -= ticksToMove + 1;
+    }
 }
 
 void Play::tick() {
     wait(tickSeconds);
+}
+
+void Play::trembleAt(Vec2 at, int otherFinger) {
+    command("down " + exactly(at.x) + " " + exactly(at.y) + " " + std::to_string(otherFinger));
+    trembling = Trembling{.at = at, .finger = otherFinger, .nextMoveAt = seconds + 0.5, .side = -1};
 }
 
 bool Play::waitUntil(const std::function<bool()>& happened, float limit) {

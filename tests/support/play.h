@@ -41,6 +41,9 @@ public:
 
     void wait(float seconds);
     void tick();
+    // Puts another finger down at `at` that trembles while the play waits: every half second it moves a point
+    // to one side and then to the other, as a palm laid on a touch screen is reported. Until the next `open`.
+    void trembleAt(Vec2 at, int otherFinger);
     // Asks before every tick. False when `limit` seconds pass first.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& happened, float limit = 30);
     // These three fail the test, and give false, when `limit` seconds pass first.
@@ -108,6 +111,13 @@ private:
     std::string sceneClass;
     double seconds = 0;
     std::optional<Vec2> finger;
+    struct Trembling {
+        Vec2 at;
+        int finger;
+        double nextMoveAt;
+        float side;
+    };
+    std::optional<Trembling> trembling;
     Script script;
     // Last, so that it ends while there is still somewhere to record its events.
     std::optional<drive::Session> session;

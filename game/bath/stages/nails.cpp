@@ -79,9 +79,9 @@ void NailStage::OpenNailPopup(std::size_t nail) {
     popup->showPaw();
 }
 
-void NailStage::releaseInPopup(Vec2 finger) {
+void NailStage::releaseInPopup(std::optional<Vec2> liftedAt) {
     popup->dropCutter();
-    if (popup->isCloseButtonAt(finger)) {
+    if (liftedAt && popup->isCloseButtonAt(*liftedAt)) {
         playButtonSound();
         closeNailPopup(closingSeconds);
     }

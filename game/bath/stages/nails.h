@@ -17,7 +17,7 @@ private:
     void rub(Vec2 finger) override;
     void stow() override;
     [[nodiscard]] bool PopupOpen() const override { return popup->isOpen(); }
-    void releaseInPopup(Vec2 finger) override;
+    void releaseInPopup(std::optional<Vec2> liftedAt) override;
     bool closeOpenPopup() override;
     [[nodiscard]] std::string_view praise() const override;
 

@@ -38,7 +38,8 @@ public:
     // Takes the tool and its rings off the screen.
     virtual void stow();
     [[nodiscard]] virtual bool PopupOpen() const { return false; }
-    virtual void releaseInPopup(Vec2 /*finger*/) {}
+    // Where the finger lifted; nothing when the touch was cancelled.
+    virtual void releaseInPopup(std::optional<Vec2> /*liftedAt*/) {}
     [[nodiscard]] virtual std::string_view praise() const { return step.praise; }
     [[nodiscard]] virtual bool soundLoops() const { return false; }
 
