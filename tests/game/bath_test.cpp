@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <sstream>
 
 namespace pasture::test {
@@ -348,6 +349,28 @@ TEST_F(Baths, BackDuringTheLastSnipsOfAPawKeepsItsNail) {
         finishBath(*this);
         EXPECT_TRUE(heard(bath.animal.lastWords));
     }
+}
+
+// The close-up warns to cut with care as it snips its middle nail; closed then, it takes the warning along.
+TEST_F(Baths, TheCloseUpsWarningEndsWithIt) {
+    constexpr const char* warning = "DO IT CAREFULLY .mp3";
+    begin(kitty, 5);
+    useBathTool(*this);
+    up();
+    wait(1.1F);
+    cutZoomNail(*this);
+    down(find(zoomCutterFile).centre());
+    slide(find(onScreen(longZoomNailFile)).centre() + Vec2{40, -24});
+    ASSERT_TRUE(waitToHear(warning, 1));
+    wait(0.3F);
+    forgetEvents();
+    const double closedAt = now();
+    back();
+    wait(2);
+    up();
+
+    EXPECT_FALSE(heard(warning));
+    EXPECT_THAT(whenStopped(warning), testing::Optional(testing::Lt(closedAt + 0.1)));
 }
 
 TEST_F(Baths, ANailIsCutOnlyWhileTheCutterIsHeld) {

@@ -11,11 +11,18 @@ public:
     [[nodiscard]] bool isOpen() const { return PopupOpen; }
 
     void open(float wait = 0) { zoom(true, sequence(delay(wait), scaleTo(0.5F, openScale))); }
-    void close(float wait, float seconds) { zoom(false, sequence(delay(wait), scaleTo(seconds, 0))); }
+    void close(float wait, float seconds) {
+        audio().stopEffect(voice);
+        zoom(false, sequence(delay(wait), scaleTo(seconds, 0)));
+    }
 
 protected:
     // `flag` is the global that mirrors whether it is open.
     ZoomPopup(bool& flag, float openScale) : flag(flag), openScale(openScale) { setScale(0); }
+
+    // A word to the child about the work inside. It stops as soon as the close-up is told to close, because
+    // it would go on asking with nothing on the screen.
+    void speak(std::string_view file) { voice = audio().playEffect(file); }
 
 private:
     // A zoom that is still under way would otherwise outlast the new one.
@@ -29,6 +36,7 @@ private:
     bool& flag;
     float openScale;
     bool PopupOpen = false;
+    EffectId voice = 0;
 };
 
 } // namespace pasture::bath
