@@ -11,17 +11,16 @@ public:
     [[nodiscard]] bool isOpen() const { return PopupOpen; }
 
     void open(float wait = 0) { zoom(true, sequence(delay(wait), scaleTo(0.5F, openScale))); }
-    void close(float wait, float seconds) {
-        audio().stopEffect(voice);
-        zoom(false, sequence(delay(wait), scaleTo(seconds, 0)));
-    }
+    void close(float wait, float seconds) { zoom(false, sequence(delay(wait), scaleTo(seconds, 0))); }
+    // Closed before its work is done, a word to the child about that work would go on asking with nothing on
+    // the screen. A close-up that closes because its work is done lets it finish.
+    void hush() const { audio().stopEffect(voice); }
 
 protected:
     // `flag` is the global that mirrors whether it is open.
     ZoomPopup(bool& flag, float openScale) : flag(flag), openScale(openScale) { setScale(0); }
 
-    // A word to the child about the work inside. It stops as soon as the close-up is told to close, because
-    // it would go on asking with nothing on the screen.
+    // A word to the child about the work inside.
     void speak(std::string_view file) { voice = audio().playEffect(file); }
 
 private:
