@@ -61,7 +61,8 @@ void Bandage::Bandad_Sound() {
     PopupPromptId = audio().playEffect(task.PopupPrompt);
 }
 
-// A design chosen while the popup still grows comes before the prompt, which then has nothing to ask.
+// Once a design is chosen or the popup is told to close, the prompt has nothing left to ask: one still to
+// come never starts, and one under way stops.
 void Bandage::silencePrompt() {
     unschedule(&Bandage::Bandad_Sound);
     audio().stopEffect(PopupPromptId);
@@ -88,7 +89,9 @@ void Bandage::cover(std::size_t index, int design) {
     after(coveringSeconds, [this, index] { finishSpot(index); });
 }
 
+// The popup shrinks away only a little later, but its prompt stops at the tap.
 void Bandage::cancel() {
+    silencePrompt();
     if (task.closeButtonFreesTouches) {
         Is_PopupOpen = false;
         is_Baindaid_pop = false;
@@ -103,9 +106,9 @@ void Bandage::closeSoon() {
     scheduleOnce(&Bandage::Baindaid_pop_Close, popupDelay);
 }
 
-// The back key can close the popup before its prompt has begun; a closed popup asks nothing.
+// The back key comes here at once; a design or the close button half a second after the tap.
 void Bandage::Baindaid_pop_Close() {
-    unschedule(&Bandage::Bandad_Sound);
+    silencePrompt();
     *scene.patient().popupFlag = false;
     is_Baindaid_pop = false;
     Baindaid_pop->close();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <sstream>
 
 namespace pasture::test {
@@ -348,6 +349,53 @@ TEST_F(Baths, BackDuringTheLastSnipsOfAPawKeepsItsNail) {
         finishBath(*this);
         EXPECT_TRUE(heard(bath.animal.lastWords));
     }
+}
+
+// The close-up warns to cut with care as it snips its middle nail; closed then, it takes the warning along.
+TEST_F(Baths, TheCloseUpsWarningEndsWithIt) {
+    constexpr const char* warning = "DO IT CAREFULLY .mp3";
+    begin(kitty, 5);
+    useBathTool(*this);
+    up();
+    wait(1.1F);
+    cutZoomNail(*this);
+    down(find(zoomCutterFile).centre());
+    slide(find(onScreen(longZoomNailFile)).centre() + Vec2{40, -24});
+    ASSERT_TRUE(waitToHear(warning, 1));
+    wait(0.3F);
+    forgetEvents();
+    const double closedAt = now();
+    back();
+    wait(2);
+    up();
+
+    EXPECT_FALSE(heard(warning));
+    EXPECT_THAT(whenStopped(warning), testing::Optional(testing::Lt(closedAt + 0.1)));
+
+    // A paw finished by its middle nail closes while the warning is still said, and lets it be said in full.
+    useBathTool(*this);
+    up();
+    wait(1.1F);
+    ASSERT_EQ(findAll(onScreen(longZoomNailFile)).size(), 3);
+    // The right-hand nail first, as the cutter comes from the right; then the left-hand one, reached from
+    // above and then from its left, by the cutter's handles, so that the middle one is not met on the way.
+    cutZoomNail(*this);
+    const Vec2 onLeftNail = findAll(onScreen(longZoomNailFile)).back().centre() + Vec2{40, -24};
+    const Rect cutter = find(zoomCutterFile).box;
+    const float above = find(closeUpButton()).centre().y;
+    down({cutter.x + cutter.width - 2, cutter.y + cutter.height / 2});
+    slide({cutter.x + cutter.width + 40, above});
+    slide({onLeftNail.x - 60, above});
+    slide({onLeftNail.x - 60, onLeftNail.y});
+    slide(onLeftNail);
+    wait(1.6F);
+    up();
+    ASSERT_EQ(findAll(onScreen(longZoomNailFile)).size(), 1);
+    forgetEvents();
+    cutZoomNail(*this);
+    EXPECT_TRUE(heard(warning));
+    EXPECT_FALSE(has(closeUpButton()));
+    EXPECT_EQ(whenStopped(warning), std::nullopt);
 }
 
 TEST_F(Baths, ANailIsCutOnlyWhileTheCutterIsHeld) {

@@ -2,6 +2,7 @@
 #include "tests/game/players/doctor.h"
 
 #include <algorithm>
+#include <gmock/gmock.h>
 
 namespace pasture::test {
 namespace {
@@ -321,20 +322,40 @@ TEST_F(Surgery, TheHandComesBackUntilAStepSucceeds) {
 }
 
 TEST_F(Surgery, ThePopupsPromptIsNotHeardOnceThePopupIsDoneWith) {
-    const std::vector<std::pair<const char*, std::function<void()>>> earlyEnds{
-        {"the back key", [&] { back(); }},
-        {"a design chosen", [&] { tap(find("Bandaid_pop_3.png").centre()); }},
+    constexpr const char* prompt = "SELECT THE PERFECT BANDAGE .mp3";
+    struct EarlyEnd {
+        const char* name;
+        // Done with while the prompt is heard, or else just after the popup has opened, before it is due.
+        bool inThePrompt;
+        std::function<void()> takeIt;
     };
-    for (const auto& [end, takeIt] : earlyEnds) {
-        SCOPED_TRACE(end);
+    const std::vector<EarlyEnd> earlyEnds{
+        {"the back key", false, [&] { back(); }},
+        {"a design chosen", false, [&] { tap(find("Bandaid_pop_3.png").centre()); }},
+        {"the back key in the prompt", true, [&] { back(); }},
+        // The popup closes half a second after its button is tapped; the prompt stops at the tap.
+        {"the close button in the prompt", true, [&] { tap("Bandaid_pop_Close-Button.png"); }},
+    };
+    for (const EarlyEnd& end : earlyEnds) {
+        SCOPED_TRACE(end.name);
         visit("activity 19");
         ASSERT_TRUE(doctor.bringToRing(Bandage));
         up();
         ASSERT_TRUE(waitToSee(popupBoard, 1));
-        wait(0.05F);
-        takeIt();
-        wait(1);
-        EXPECT_FALSE(heard("SELECT THE PERFECT BANDAGE .mp3"));
+        if (end.inThePrompt) {
+            ASSERT_TRUE(waitToHear(prompt, 1));
+            wait(0.3F);
+            forgetEvents();
+        } else {
+            wait(0.05F);
+        }
+        const double endedAt = now();
+        end.takeIt();
+        wait(3);
+        EXPECT_FALSE(heard(prompt));
+        if (end.inThePrompt) {
+            EXPECT_THAT(whenStopped(prompt), testing::Optional(testing::Lt(endedAt + 0.1)));
+        }
     }
 }
 

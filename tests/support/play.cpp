@@ -251,6 +251,16 @@ int Play::countHeard(const std::string& file) const {
     }));
 }
 
+std::optional<double> Play::whenStopped(const std::string& file) const {
+    for (const drive::Event& event : log) {
+        const auto* stopped = std::get_if<drive::SoundStopped>(&event.what);
+        if (stopped != nullptr && stopped->file == file) {
+            return event.seconds;
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> Play::scenesStarted() const {
     std::vector<std::string> classes;
     for (const drive::SceneStarted& started : all<drive::SceneStarted>()) {

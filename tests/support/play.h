@@ -86,6 +86,8 @@ public:
     [[nodiscard]] std::vector<What> all() const;
     [[nodiscard]] bool heard(const std::string& file) const { return countHeard(file) > 0; }
     [[nodiscard]] int countHeard(const std::string& file) const;
+    // When the game first cut it off; one that ran out by itself is never stopped.
+    [[nodiscard]] std::optional<double> whenStopped(const std::string& file) const;
     // Their classes, in order.
     [[nodiscard]] std::vector<std::string> scenesStarted() const;
     // The names of the Java methods, in order. `all<drive::HostCalled>()` has their arguments.

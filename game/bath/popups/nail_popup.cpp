@@ -126,7 +126,7 @@ void NailPopup::NailCutAction() {
             nail.clippings->restart();
             nail.state = ZoomNailState::SnippedTwice;
             if (number == middleNail) {
-                audio().playEffect("DO IT CAREFULLY .mp3");
+                speak("DO IT CAREFULLY .mp3");
             }
             return;
         }

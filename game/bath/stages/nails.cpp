@@ -95,8 +95,9 @@ bool NailStage::closeOpenPopup() {
     return true;
 }
 
-// Before its time: the paw keeps its nail, and the cuts made so far are lost.
+// Before its time: the paw keeps its nail, the cuts made so far are lost, and the close-up says no more.
 void NailStage::closeNailPopup(float seconds) {
+    popup->hush();
     popup->putAway(seconds);
     icon.arm();
     bath.emptyHand();
