@@ -194,9 +194,15 @@ void Bath::viewCompletepar() {
     celebrateFinish(plan.finale.burstAfter);
 }
 
+// The back key shuts a close-up with no finger to lift. A tool that stayed in the hand through it goes back
+// here, as it does at the lift that follows a tap on the close-up's button.
 bool Bath::closeOpenPopup() {
     Stage* stage = currentStage();
-    return stage != nullptr && stage->closeOpenPopup();
+    if (stage == nullptr || !stage->closeOpenPopup()) {
+        return false;
+    }
+    letGo(std::nullopt);
+    return true;
 }
 
 std::vector<Guide> Bath::guides() const {

@@ -142,9 +142,6 @@ struct CombRule {
     DecalSet ridingPatch;
     std::optional<DesignPoint> landsAt;
     GermPopupPlan popup;
-    // What the back key does besides closing the close-up.
-    bool backShowsPanel = false;
-    bool backShowsHint = false;
 };
 
 // An ear that has to be rubbed clean.

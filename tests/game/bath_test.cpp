@@ -424,6 +424,40 @@ TEST_F(Baths, ThePigsCombOpensNothingOnceTheGermsAreGone) {
     EXPECT_FALSE(has(closeUpButton()));
 }
 
+// The comb stays in the hand while its close-up is open. The back key shuts it with no finger to lift, yet
+// the comb must go back as it does when the button's tap lifts: a later drag over the germs, begun on
+// nothing, brings no comb and opens nothing.
+TEST_F(Baths, AGermCloseUpShutByTheBackKeyOrItsButtonPutsTheCombBack) {
+    constexpr const char* comb = "phase2_henBath_Comb.png";
+    for (const Animal& animal : {hen, horse, pig, donkey}) {
+        for (const bool byBackKey : {true, false}) {
+            SCOPED_TRACE(std::string(animal.name) + (byBackKey ? " by the back key" : " by its button"));
+            begin(animal, animal.closeUpTool);
+            const TreeNode germs = find(onScreen("phase2_henBath_Germs_on_body.png"));
+            useBathTool(*this);
+            up();
+            wait(1.2F);
+            ASSERT_TRUE(has(closeUpButton()));
+            if (byBackKey) {
+                back();
+            } else {
+                tap(closeUpButton());
+            }
+            wait(1);
+            EXPECT_FALSE(sees(comb));
+            EXPECT_TRUE(sees(gearButton));
+
+            down(germs.centre() + Vec2{90, -60});
+            scrub(Rect::around(germs.centre() + Vec2{14, -34}, {44, 32}), 60);
+            EXPECT_FALSE(sees(comb));
+            up();
+            wait(1);
+            EXPECT_FALSE(has(closeUpButton()));
+            EXPECT_EQ(scenesStarted().size(), 1);
+        }
+    }
+}
+
 // How much of the window's areas the frame shows as thick white foam, as a share of their pixels.
 double thickFoamIn(Play& play, const std::vector<Rect>& areas) {
     const std::string file = (std::filesystem::temp_directory_path() / "pasture-foam.png").string();

@@ -42,10 +42,9 @@ Step towel() {
 }
 
 Step comb() {
-    Step step =
-        yard::comb({474, 403}, {.patchAt = {-44, 279},
-                                .popup = yard::germPopup(popupopen[29], "phase3_donkeybath_Zoomed_View.png"),
-                                .backShowsHint = true});
+    Step step = yard::comb({474, 403},
+                           {.patchAt = {-44, 279},
+                            .popup = yard::germPopup(popupopen[29], "phase3_donkeybath_Zoomed_View.png")});
     step.item.carriedAt = DesignPoint{0, 100};
     return step;
 }

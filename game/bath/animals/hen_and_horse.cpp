@@ -81,9 +81,7 @@ std::vector<Step> stepsFor(Treatment animal) {
                                     .skin = animal.skin,
                                     .germs = "phase2_henBath_Germ_",
                                     .kinds = 6,
-                                    .closeSound = "tap button.mp3"},
-                          .backShowsPanel = true,
-                          .backShowsHint = true},
+                                    .closeSound = "tap button.mp3"}},
          .cheer = {.burst = layoutCentre, .burstAfter = 0.1F, .cues = cues}},
     };
 }

@@ -63,12 +63,6 @@ bool CombStage::closeOpenPopup() {
         return false;
     }
     popup.close(0, 0);
-    if (rule.backShowsPanel) {
-        bath.panel->ShowPanel();
-    }
-    if (rule.backShowsHint) {
-        bath.hintLayer->BlinkHint(icon.hintPoint(), reminderAfter);
-    }
     return true;
 }
 
