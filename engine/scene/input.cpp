@@ -20,8 +20,10 @@ void listFrontToBack(Node& node, std::vector<Node*>& list) {
 
 } // namespace
 
+// The followed finger cannot come down again unless its lift was lost on the way, so its old touch is over:
+// it ends as a cancelled one, and the new touch is heard from where the finger came down.
 void Input::touchDown(Vec2 point, int finger) {
-    if (followedFinger && followedFinger != finger && followedIsResting()) {
+    if (followedFinger && (followedFinger == finger || followedIsResting())) {
         touchCancel();
     }
     if (!followedFinger) {

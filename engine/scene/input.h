@@ -11,10 +11,11 @@ class MenuItem;
 // Points are in the design area. The first finger down is followed until it lifts; others are ignored. But a
 // small hand often rests on the screen: once the followed finger has been still for a second, a new finger
 // cancels it and is followed instead. A touch screen never holds a palm perfectly still, so a finger that
-// trembles within `stillRadius` of where it came to rest is still.
+// trembles within `stillRadius` of where it came to rest is still. A lift can be lost on its way from the
+// system: when the followed finger comes down again, its old touch is cancelled and a new one begins.
 class Input {
 public:
-    // About a millimetre of a phone's screen, a few design points.
+    // About a millimetre of a phone's screen, a few window points.
     static constexpr float stillRadius = 4;
 
     void touchDown(Vec2 point, int finger = 0);

@@ -95,66 +95,111 @@ TEST_F(Touches, OneFingerIsFollowedAndGivesOneMoveATickAtMost) {
     EXPECT_EQ(notes, "v-x");
 }
 
-// A resting hand: finger 7 comes down and perhaps moves once; later finger 8 comes down, both fingers move
-// and both lift. Either finger 7 is cancelled and finger 8 takes over, or 8 is ignored as any second finger
-// is.
+// A resting hand: finger 7 comes down and perhaps moves, or another finger takes over from it; later finger 9
+// comes down, every finger moves and all lift. Either the finger followed last is cancelled and finger 9
+// takes over, or 9 is ignored as any second finger is. Each case starts on a fresh `Input`.
 TEST_F(Touches, ANewFingerTakesOverFromOneThatHasBeenStillForASecond) {
+    struct Motion {
+        // Ticks after the motion before.
+        long after;
+        int finger;
+        Vec2 to;
+        bool down = false;
+    };
     struct Case {
         const char* what;
-        // Ticks from the first finger's down to its move, if it makes one.
-        std::optional<long> moveAfter;
-        Vec2 movedTo;
-        // Ticks from the first finger's down or move to the second finger's down.
-        long secondAfter;
+        std::vector<Motion> hand;
+        // Ticks from the last motion of the hand to finger 9's down.
+        long ninthAfter;
         const char* notes;
     };
+    const Motion sevenDown{0, 7, {1, 1}, true};
     const std::vector<Case> cases{
-        {"still for a second", {}, {}, 60, "vxv-^"},
-        {"still for a tick less", {}, {}, 59, "v-^"},
-        {"moved half a second before", 40, {9, 1}, 30, "v--^"},
-        {"moved a second before", 40, {9, 1}, 60, "v-xv-^"},
-        {"moved to where it was, which is no move", 40, {1, 1}, 20, "vxv-^"},
-        {"trembled within the distance", 40, {4, 3}, 20, "v-xv-^"},
-        {"trembled to its edge", 40, {1, 1 + Input::stillRadius}, 20, "v-xv-^"},
-        {"moved just beyond it", 40, {1, 1.5F + Input::stillRadius}, 20, "v--^"},
+        {"still for a second", {sevenDown}, 60, "vxv-^"},
+        {"still for a tick less", {sevenDown}, 59, "v-^"},
+        {"moved half a second before", {sevenDown, {40, 7, {9, 1}}}, 30, "v--^"},
+        {"moved a second before", {sevenDown, {40, 7, {9, 1}}}, 60, "v-xv-^"},
+        {"moved to where it was, which is no move", {sevenDown, {40, 7, {1, 1}}}, 20, "vxv-^"},
+        {"trembled within the distance", {sevenDown, {40, 7, {4, 3}}}, 20, "v-xv-^"},
+        {"trembled to its edge", {sevenDown, {40, 7, {1, 1 + Input::stillRadius}}}, 20, "v-xv-^"},
+        {"moved just beyond it", {sevenDown, {40, 7, {1, 1.5F + Input::stillRadius}}}, 20, "v--^"},
+        // It comes to rest where it moved to, not where it came down.
+        {"moved 8 points, then trembled there",
+         {sevenDown, {40, 7, {9, 1}}, {30, 7, {11, 2}}},
+         30,
+         "v--xv-^"},
+        // The finger that took over rests in its turn, from where it came down.
+        {"took over, then trembled", {sevenDown, {60, 8, {30, 30}, true}, {30, 8, {32, 31}}}, 30, "vxv-xv-^"},
     };
     for (const Case& touch : cases) {
         SCOPED_TRACE(touch.what);
         notes.clear();
-        input.touchDown({1, 1}, 7);
-        if (touch.moveAfter) {
-            tick(*touch.moveAfter);
-            input.touchMove(touch.movedTo, 7);
+        input = Input{};
+        for (const Motion& motion : touch.hand) {
+            tick(motion.after);
+            if (motion.down) {
+                input.touchDown(motion.to, motion.finger);
+            } else {
+                input.touchMove(motion.to, motion.finger);
+            }
         }
-        tick(touch.secondAfter);
-        input.touchDown({9, 9}, 8);
+        tick(touch.ninthAfter);
+        input.touchDown({9, 9}, 9);
         tick();
-        input.touchMove({8, 8}, 8);
+        input.touchMove({8, 8}, 9);
         tick();
-        input.touchMove({3, 3}, 7);
+        for (const Motion& motion : touch.hand) {
+            input.touchMove({3, 3}, motion.finger);
+        }
         tick();
-        input.touchUp({8, 8}, 8);
-        input.touchUp({3, 3}, 7);
+        input.touchUp({8, 8}, 9);
+        for (const Motion& motion : touch.hand) {
+            input.touchUp({3, 3}, motion.finger);
+        }
         tick();
         EXPECT_EQ(notes, touch.notes);
     }
 }
 
-// A hand resting on a button, and a touch that the system takes, let the button go without pressing it; the
-// finger that takes over is heard as any other.
+// A hand resting on a button, a touch that the system takes, and a finger that comes down again before its
+// lift arrived, all let the button go without pressing it. The touch that follows is heard as any other, and
+// a lift that comes late ends nothing.
 TEST_F(Touches, ACancelledOrHandedOverTouchPressesNoButton) {
     button("pressed ", 1);
-    input.touchDown({}, 7);
-    input.touchCancel();
+    struct Case {
+        const char* what;
+        std::function<void()> endTheTouch;
+        int nextFinger;
+    };
+    const std::vector<Case> cases{
+        {"taken by the system", [&] { input.touchCancel(); }, 7},
+        {"handed over", [&] { wait(1); }, 8},
+        {"its lift lost", [&] { tick(); }, 7},
+    };
+    for (const Case& touch : cases) {
+        SCOPED_TRACE(touch.what);
+        notes.clear();
+        input.touchDown({}, 7);
+        touch.endTheTouch();
+        input.touchDown({50, 50}, touch.nextFinger);
+        input.touchUp({50, 50}, touch.nextFinger);
+        tick();
+        input.touchUp({}, 7);
+        tick();
+        EXPECT_EQ(notes, "v^");
+    }
+}
+
+// A layer hears the touch whose lift was lost end as a cancel where the finger last was, so that a tool in
+// the hand goes back, and then the new touch from where the finger came down again.
+TEST_F(Touches, AFingerThatComesDownAgainEndsItsOldTouchFirst) {
+    input.touchDown({50, 50}, 7);
+    input.touchMove({60, 50}, 7);
     tick();
-    input.touchDown({}, 7);
-    wait(1);
-    input.touchDown({50, 50}, 8);
-    input.touchUp({50, 50}, 8);
+    input.touchDown({100, 100}, 7);
+    input.touchUp({100, 100}, 7);
     tick();
-    input.touchUp({}, 7);
-    tick();
-    EXPECT_EQ(notes, "v^");
+    EXPECT_EQ(notes, "v-xv^");
 }
 
 TEST_F(Touches, ALayerThatWakesInMidDragGetsTheRestOfIt) {
