@@ -48,6 +48,9 @@ void DesktopGame::handle(const WindowEvent& event) {
     case WindowEvent::Kind::Release:
         game.input().touchUp(point, event.finger);
         break;
+    case WindowEvent::Kind::Cancel:
+        game.input().touchCancel();
+        break;
     case WindowEvent::Kind::Escape:
         game.input().backKey();
         break;

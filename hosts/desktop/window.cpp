@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <string_view>
+#include <utility>
 
 namespace pasture::desktop {
 namespace {
@@ -27,6 +28,20 @@ engine::Vec2 fractionOf(SDL_Window* window, int x, int y) {
     SDL_GetWindowSize(window, &width, &height);
     return {static_cast<float>(x) / static_cast<float>(width),
             1 - static_cast<float>(y) / static_cast<float>(height)};
+}
+
+bool isLeftButton(const SDL_MouseButtonEvent& button) {
+    return button.button == SDL_BUTTON_LEFT && button.which != SDL_TOUCH_MOUSEID;
+}
+
+// What SDL has heard of the button.
+bool sdlHoldsLeftButton() {
+    return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+}
+
+// What the system says of it now, wherever the pointer is.
+bool leftButtonIsDown() {
+    return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
 }
 
 std::optional<WindowEvent> translateChange(const SDL_WindowEvent& change) {
@@ -63,7 +78,14 @@ std::optional<WindowEvent> translateFinger(const SDL_TouchFingerEvent& touch) {
     }
 }
 
-std::optional<WindowEvent> translate(const SDL_Event& event, SDL_Window* window) {
+} // namespace
+
+std::optional<WindowEvent> Window::translate(const SDL_Event& event) {
+    const bool mouse =
+        event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+    if (mouse && left != LeftButton::Agreed) {
+        return overruleLeftButton(event);
+    }
     switch (event.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -71,7 +93,7 @@ std::optional<WindowEvent> translate(const SDL_Event& event, SDL_Window* window)
         return translateFinger(event.tfinger);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) {
+        if (!isLeftButton(event.button)) {
             return std::nullopt;
         }
         return WindowEvent{event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release,
@@ -87,6 +109,10 @@ std::optional<WindowEvent> translate(const SDL_Event& event, SDL_Window* window)
         }
         return WindowEvent{Kind::Escape};
     case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && sdlHoldsLeftButton()) {
+            left = LeftButton::HeldAway;
+            return WindowEvent{Kind::Cancel};
+        }
         return translateChange(event.window);
     case SDL_QUIT:
         return WindowEvent{Kind::Closed};
@@ -95,7 +121,47 @@ std::optional<WindowEvent> translate(const SDL_Event& event, SDL_Window* window)
     }
 }
 
-} // namespace
+// A button held while the focus goes may be released over another window. SDL never hears of that lift: it
+// takes the button for held until the next lift, and swallows the press before it. So the touch was
+// cancelled when the focus went, the mouse drags nothing meanwhile, and the system's word on the button
+// stands in for SDL's until the two agree again. A lift that does arrive after all only ends the hold.
+std::optional<WindowEvent> Window::overruleLeftButton(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        if (left == LeftButton::LiftLost && event.motion.which != SDL_TOUCH_MOUSEID && leftButtonIsDown()) {
+            left = LeftButton::Agreed;
+            return WindowEvent{Kind::Press, fractionOf(window, event.motion.x, event.motion.y)};
+        }
+        return std::nullopt;
+    case SDL_MOUSEBUTTONUP:
+        if (!isLeftButton(event.button)) {
+            return std::nullopt;
+        }
+        if (std::exchange(left, LeftButton::Agreed) == LeftButton::LiftLost) {
+            const engine::Vec2 point = fractionOf(window, event.button.x, event.button.y);
+            pending = WindowEvent{Kind::Release, point};
+            return WindowEvent{Kind::Press, point};
+        }
+        return std::nullopt;
+    default:
+        // SDL passes on a press only once it has heard a lift.
+        if (!isLeftButton(event.button)) {
+            return std::nullopt;
+        }
+        left = LeftButton::Agreed;
+        return translate(event);
+    }
+}
+
+// The system answers after every event that it sent before, but SDL may read those only in its next round.
+// So the held button's lift counts as lost only once a round has passed since the system said it was up.
+void Window::settleLeftButton() {
+    if (left == LeftButton::ReleasedAway) {
+        left = LeftButton::LiftLost;
+    } else if (left == LeftButton::HeldAway && !leftButtonIsDown()) {
+        left = LeftButton::ReleasedAway;
+    }
+}
 
 std::unique_ptr<Window> Window::open() {
     std::unique_ptr<Window> opened(new Window);
@@ -139,11 +205,15 @@ Window::~Window() {
 }
 
 std::optional<WindowEvent> Window::nextEvent() {
+    if (pending) {
+        return std::exchange(pending, std::nullopt);
+    }
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-        if (const auto translated = translate(event, window)) {
+        if (const auto translated = translate(event)) {
             return translated;
         }
     }
+    settleLeftButton();
     return std::nullopt;
 }
 

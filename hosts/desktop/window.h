@@ -7,11 +7,13 @@
 #include <optional>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace pasture::desktop {
 
 struct WindowEvent {
-    enum class Kind { Press, Drag, Release, Escape, Minimised, Restored, Closed };
+    // A cancel ends the touch without a lift.
+    enum class Kind { Press, Drag, Release, Cancel, Escape, Minimised, Restored, Closed };
 
     Kind kind;
     // In fractions of the window, from its bottom-left corner.
@@ -33,10 +35,20 @@ public:
     void showFrame();
 
 private:
+    // Whether SDL knows how the left button stands. When the focus went while it was held: held still,
+    // released where SDL may yet hear of it, or released unheard.
+    enum class LeftButton { Agreed, HeldAway, ReleasedAway, LiftLost };
+
     Window() = default;
+    [[nodiscard]] std::optional<WindowEvent> translate(const SDL_Event& event);
+    [[nodiscard]] std::optional<WindowEvent> overruleLeftButton(const SDL_Event& event);
+    void settleLeftButton();
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    LeftButton left = LeftButton::Agreed;
+    // The second half of a click that SDL gave as a lift alone.
+    std::optional<WindowEvent> pending;
 };
 
 } // namespace pasture::desktop

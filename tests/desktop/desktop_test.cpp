@@ -40,6 +40,11 @@ protected:
         return happened();
     }
 
+    void runFor(std::chrono::milliseconds time) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        static_cast<void>(runUntil([&] { return std::chrono::steady_clock::now() > end; }));
+    }
+
     void expectInput(const std::string& notes) {
         runUntil([&] { return recorder->notes.size() >= notes.size(); });
         EXPECT_EQ(recorder->notes, notes);
@@ -61,6 +66,21 @@ TEST_F(InAWindow, TheLeftButtonAndEscapeReachTheSceneAtAnySize) {
     ASSERT_TRUE(runUntil([&] { return window->frameSize().width == 568; }));
     xdotool("mousemove --window $WINDOW 200 100 click 1 windowfocus --sync $WINDOW key a Escape");
     expectInput("down 200 270;up 200 270;back;");
+}
+
+// A button released over another window never reaches the game, and the window still takes the mouse for
+// held when it comes back. Losing the focus while the button is held cancels the touch: the mouse, back
+// without the button, drags nothing, and the next click acts at once.
+TEST_F(InAWindow, LosingTheFocusWhileTheButtonIsHeldCancelsTheTouch) {
+    xdotool("mousemove --window $WINDOW 200 100 mousedown 1");
+    expectInput("down 100 270;");
+    xdotool("windowfocus --sync \"$(xdotool search --maxdepth 0 '' 2>/dev/null)\"");
+    // The window hears of the loss a little later than the system.
+    runFor(std::chrono::milliseconds(500));
+    xdotool("mousemove 2 2 mouseup 1");
+    runFor(std::chrono::milliseconds(100));
+    xdotool("mousemove --window $WINDOW 300 300 mousemove --window $WINDOW 400 500 click 1");
+    expectInput("cancel 100 270;down 200 70;up 200 70;");
 }
 
 TEST_F(InAWindow, TheSongStandsStillWhileTheWindowIsAway) {

@@ -105,7 +105,7 @@ TEST_F(Drive, DeliversTheFirstFingerAndNothingFromTheBackground) {
                              "background", "move 7 8", "back", "foreground", "back"}) {
         command(line);
     }
-    EXPECT_EQ(recorder->notes, "down 10 20;move 30 40;up 30 40;down 5 6;up 5 6;back;");
+    EXPECT_EQ(recorder->notes, "down 10 20;move 30 40;cancel 30 40;down 5 6;cancel 5 6;back;");
 }
 
 TEST_F(Drive, TheTreeGivesBoxesInTheWindowAndKnowsWhatIsHidden) {

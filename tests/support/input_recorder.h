@@ -25,6 +25,7 @@ public:
     void touchBegan(engine::Vec2 point) override { note("down", point); }
     void touchMoved(engine::Vec2 point) override { note("move", point); }
     void touchEnded(engine::Vec2 point) override { note("up", point); }
+    void touchCancelled(engine::Vec2 point) override { note("cancel", point); }
     void keyBackClicked() override { notes += "back;"; }
 
     // Such as "down 10 20;up 10 20;back;".

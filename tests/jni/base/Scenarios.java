@@ -87,7 +87,7 @@ final class Scenarios {
         Renderer.nativeTouchUp(0, 60, 40);
         Renderer.nativeBackKey();
         Renderer.nativeRender();
-        expect(Probe.recordedInput(), "down 100 240;move 120 20;up 120 20;down 50 280;up 60 280;back;");
+        expect(Probe.recordedInput(), "down 100 240;move 120 20;cancel 120 20;down 50 280;up 60 280;back;");
     }
 
     static void lostContext() {
