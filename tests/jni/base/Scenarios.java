@@ -85,9 +85,14 @@ final class Scenarios {
         Renderer.nativeResize(2 * WIDTH, 2 * HEIGHT);
         Renderer.nativeTouchDown(0, 50, 40);
         Renderer.nativeTouchUp(0, 60, 40);
+        // A Java part that drops the system's cancel: the finger comes down again before its lift.
+        Renderer.nativeTouchDown(1, 100, 100);
+        Renderer.nativeTouchDown(1, 200, 100);
+        Renderer.nativeTouchUp(1, 200, 100);
         Renderer.nativeBackKey();
         Renderer.nativeRender();
-        expect(Probe.recordedInput(), "down 100 240;move 120 20;cancel 120 20;down 50 280;up 60 280;back;");
+        expect(Probe.recordedInput(), "down 100 240;move 120 20;cancel 120 20;down 50 280;up 60 280;"
+                                          + "down 100 220;cancel 100 220;down 200 220;up 200 220;back;");
     }
 
     static void lostContext() {
