@@ -424,37 +424,41 @@ TEST_F(Baths, ThePigsCombOpensNothingOnceTheGermsAreGone) {
     EXPECT_FALSE(has(closeUpButton()));
 }
 
-// The comb stays in the hand while its close-up is open. The back key shuts it with no finger to lift, yet
-// the comb must go back as it does when the button's tap lifts: a later drag over the germs, begun on
-// nothing, brings no comb and opens nothing.
-TEST_F(Baths, AGermCloseUpShutByTheBackKeyOrItsButtonPutsTheCombBack) {
-    constexpr const char* comb = "phase2_henBath_Comb.png";
-    for (const Animal& animal : {hen, horse, pig, donkey}) {
-        for (const bool byBackKey : {true, false}) {
-            SCOPED_TRACE(std::string(animal.name) + (byBackKey ? " by the back key" : " by its button"));
-            begin(animal, animal.closeUpTool);
-            const TreeNode germs = find(onScreen("phase2_henBath_Germs_on_body.png"));
-            useBathTool(*this);
-            up();
-            wait(1.2F);
-            ASSERT_TRUE(has(closeUpButton()));
-            if (byBackKey) {
-                back();
-            } else {
-                tap(closeUpButton());
-            }
-            wait(1);
-            EXPECT_FALSE(sees(comb));
-            EXPECT_TRUE(sees(gearButton));
-
-            down(germs.centre() + Vec2{90, -60});
-            scrub(Rect::around(germs.centre() + Vec2{14, -34}, {44, 32}), 60);
-            EXPECT_FALSE(sees(comb));
-            up();
-            wait(1);
-            EXPECT_FALSE(has(closeUpButton()));
-            EXPECT_EQ(scenesStarted().size(), 1);
+// The comb stays in the hand while its close-up is open, and a paw's cutter until the paw's close-up opens.
+// The back key shuts a close-up with no finger to lift, yet no tool may stay in the hand, just as none does
+// once the button's tap has lifted: a later drag over the germs or the nails, begun on nothing, brings no
+// tool and opens nothing.
+TEST_P(EachCloseUp, LeavesNoToolInTheHandWhenShutByTheBackKeyOrItsButton) {
+    const Query tool{"the comb or the cutter", [](const TreeNode& node) {
+                         return node.shown && (node.file == "phase2_henBath_Comb.png" ||
+                                               node.file == "Phase2_CatBathView_Nail_Cutter.png");
+                     }};
+    for (const bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "by the back key" : "by its button");
+        begin(GetParam(), GetParam().closeUpTool);
+        const std::string icon = pickBathTool(*this);
+        wait(0.3F);
+        const Vec2 ring = find(onScreen("RoundIndication.png")).at;
+        workBathTool(*this, [&] { return find(icon).scaleX != 0; });
+        up();
+        wait(1.2F);
+        ASSERT_TRUE(has(closeUpButton()));
+        if (byBackKey) {
+            back();
+        } else {
+            tap(closeUpButton());
         }
+        wait(1);
+        EXPECT_FALSE(has(tool));
+        EXPECT_TRUE(sees(gearButton));
+
+        down(ring + Vec2{90, -60});
+        scrub(Rect::around(ring + Vec2{14, -34}, {44, 32}), 60);
+        EXPECT_FALSE(has(tool));
+        up();
+        wait(1);
+        EXPECT_FALSE(has(closeUpButton()));
+        EXPECT_EQ(scenesStarted().size(), 1);
     }
 }
 
