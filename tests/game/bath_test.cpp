@@ -452,8 +452,10 @@ TEST_P(EachCloseUp, LeavesNoToolInTheHandWhenShutByTheBackKeyOrItsButton) {
         EXPECT_FALSE(has(tool));
         EXPECT_TRUE(sees(gearButton));
 
-        down(ring + Vec2{90, -60});
-        scrub(Rect::around(ring + Vec2{14, -34}, {44, 32}), 60);
+        // Away from the ring and from the icons.
+        const Vec2 onNothing = ring + Vec2{90, -60};
+        down(onNothing);
+        scrub(aroundRing(ring), 60);
         EXPECT_FALSE(has(tool));
         up();
         wait(1);

@@ -40,7 +40,7 @@ Rect areaToWork(Play& play) {
         return {animal.x, animal.y - 20, animal.width, animal.height};
     }
     play.waitToSee("RoundIndication.png", 1);
-    return Rect::around(play.find("RoundIndication.png").at + Vec2{14, -34}, {44, 32});
+    return aroundRing(play.find("RoundIndication.png").at);
 }
 
 bool isFinished(Play& play) {
@@ -52,6 +52,10 @@ bool isFinished(Play& play) {
 Query named(const std::string& part) {
     return {"*" + part + "*",
             [part](const TreeNode& node) { return node.file.find(part) != std::string::npos; }};
+}
+
+Rect aroundRing(Vec2 ring) {
+    return Rect::around(ring + Vec2{14, -34}, {44, 32});
 }
 
 Query bathAnimal() {

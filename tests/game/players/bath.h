@@ -16,6 +16,9 @@ namespace pasture::test {
 inline constexpr const char* zoomCutterFile = "Phase2_BathView_Nail_Cut_View_Nail_Cutter_open.png";
 inline constexpr const char* longZoomNailFile = "Phase2_CatBathView_Nail_Cut_View_Nail_1_full.png";
 
+// Where the finger works a tool that rides above it, for the tool to meet a ring at `ring`.
+[[nodiscard]] Rect aroundRing(Vec2 ring);
+
 // Waits for the opening to end.
 void awaitBath(Play& play);
 // Puts the finger down on the armed icon, and gives that icon's file.
