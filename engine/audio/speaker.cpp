@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <list>
+#include <mutex>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -22,18 +25,68 @@ constexpr std::size_t cacheBytes = 2 << 20;
 constexpr std::size_t chunksPerStream = 8;
 constexpr int chunksPerSecond = 5;
 
+// The sound library tears itself down as the process exits, after the exit hooks, while threads of the game
+// may still be running: the one that opens the device, or one in the middle of a frame. Whoever calls it
+// then finds its locks destroyed or its devices dropped. So every call into it passes this gate, which
+// closes as exit begins: it waits for a call under way, the device's opening included, and from then on a
+// call does nothing and gives nothing.
+class LibraryGate {
+public:
+    template <typename Call>
+    static auto pass(Call call) -> decltype(call()) {
+        Gate& gate = shared();
+        const std::lock_guard inside(gate.mutex);
+        if constexpr (std::is_void_v<decltype(call())>) {
+            if (!gate.closed) {
+                call();
+            }
+        } else {
+            return gate.closed ? decltype(call()){} : call();
+        }
+    }
+
+    static void close() {
+        Gate& gate = shared();
+        const std::lock_guard inside(gate.mutex);
+        gate.closed = true;
+    }
+
+private:
+    struct Gate {
+        std::mutex mutex;
+        bool closed = false;
+    };
+
+    // Never destroyed: threads may still come to the gate while the process ends.
+    static Gate& shared() {
+        static Gate* const gate = new Gate;
+        return *gate;
+    }
+};
+
+// As the program loads, before any device can open and so before exit can find one opening.
+const struct ClosedAtExit {
+    ClosedAtExit() { std::atexit(LibraryGate::close); }
+} closedAtExit;
+
 class Buffer {
 public:
-    Buffer() { alGenBuffers(1, &name); }
-    ~Buffer() { alDeleteBuffers(1, &name); }
+    Buffer() {
+        LibraryGate::pass([this] { alGenBuffers(1, &name); });
+    }
+    ~Buffer() {
+        LibraryGate::pass([this] { alDeleteBuffers(1, &name); });
+    }
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
 
     void fill(std::span<const std::int16_t> samples, const SoundFormat& format) {
         bytes = samples.size_bytes();
         seconds = static_cast<double>(samples.size()) / format.channels / format.rate;
-        alBufferData(name, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(bytes), format.rate);
+        LibraryGate::pass([&] {
+            alBufferData(name, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                         static_cast<ALsizei>(bytes), format.rate);
+        });
     }
 
     ALuint name = 0;
@@ -43,30 +96,56 @@ public:
 
 class Source {
 public:
-    Source() { alGenSources(1, &name); }
-    ~Source() { alDeleteSources(1, &name); }
+    Source() {
+        LibraryGate::pass([this] { alGenSources(1, &name); });
+    }
+    ~Source() {
+        LibraryGate::pass([this] { alDeleteSources(1, &name); });
+    }
     Source(const Source&) = delete;
     Source& operator=(const Source&) = delete;
 
     [[nodiscard]] ALint get(ALenum property) const {
-        ALint value = 0;
-        alGetSourcei(name, property, &value);
-        return value;
+        return LibraryGate::pass([&] {
+            ALint value = 0;
+            alGetSourcei(name, property, &value);
+            return value;
+        });
+    }
+    void set(ALenum property, ALint value) const {
+        LibraryGate::pass([&] { alSourcei(name, property, value); });
     }
     // Also true when the device had no source left to give.
     [[nodiscard]] bool stopped() const { return name == 0 || get(AL_SOURCE_STATE) == AL_STOPPED; }
     [[nodiscard]] double offset() const {
-        ALfloat seconds = 0;
-        alGetSourcef(name, AL_SEC_OFFSET, &seconds);
-        return seconds;
+        return LibraryGate::pass([this] {
+            ALfloat seconds = 0;
+            alGetSourcef(name, AL_SEC_OFFSET, &seconds);
+            return seconds;
+        });
     }
-    void setVolume(float volume) const { alSourcef(name, AL_GAIN, volume); }
+    void setVolume(float volume) const {
+        LibraryGate::pass([&] { alSourcef(name, AL_GAIN, volume); });
+    }
+    void play() const {
+        LibraryGate::pass([this] { alSourcePlay(name); });
+    }
     void setPaused(bool paused) const {
         if (paused) {
-            alSourcePause(name);
+            LibraryGate::pass([this] { alSourcePause(name); });
         } else if (!stopped()) {
-            alSourcePlay(name);
+            play();
         }
+    }
+    void queue(const Buffer& chunk) const {
+        LibraryGate::pass([&] { alSourceQueueBuffers(name, 1, &chunk.name); });
+    }
+    // Takes back the chunk that has played longest.
+    void unqueue() const {
+        LibraryGate::pass([this] {
+            ALuint chunk = 0;
+            alSourceUnqueueBuffers(name, 1, &chunk);
+        });
     }
 
     ALuint name = 0;
@@ -75,8 +154,8 @@ public:
 class WholeVoice final : public Voice {
 public:
     WholeVoice(std::shared_ptr<Buffer> sound, Loop loop) : buffer(std::move(sound)) {
-        alSourcei(source.name, AL_BUFFER, static_cast<ALint>(buffer->name));
-        alSourcei(source.name, AL_LOOPING, loop == Loop::Yes ? AL_TRUE : AL_FALSE);
+        source.set(AL_BUFFER, static_cast<ALint>(buffer->name));
+        source.set(AL_LOOPING, loop == Loop::Yes ? AL_TRUE : AL_FALSE);
     }
 
     void setVolume(float volume) override { source.setVolume(volume); }
@@ -107,13 +186,12 @@ public:
         for (ALint done = source.get(AL_BUFFERS_PROCESSED); done > 0; --done) {
             Buffer& chunk = chunks[oldest];
             oldest = (oldest + 1) % chunks.size();
-            ALuint name = 0;
-            alSourceUnqueueBuffers(source.name, 1, &name);
+            source.unqueue();
             secondsUnqueued += chunk.seconds;
             queue(chunk);
         }
         if (ranDry && !finished()) {
-            alSourcePlay(source.name);
+            source.play();
         }
     }
 
@@ -131,7 +209,7 @@ private:
         }
         if (count > 0) {
             chunk.fill(std::span(samples).first(count), format);
-            alSourceQueueBuffers(source.name, 1, &chunk.name);
+            source.queue(chunk);
         }
     }
 
@@ -151,10 +229,15 @@ struct CachedSound {
 } // namespace
 
 struct Speaker::State {
-    bool attach(ALCdevice* opened, const ALCint* attributes) {
-        device = opened;
-        context = device != nullptr ? alcCreateContext(device, attributes) : nullptr;
-        return context != nullptr && alcMakeContextCurrent(context) == ALC_TRUE;
+    // The device and its context open in one pass of the gate, so that an exit waits for the whole of it.
+    // False when any of it failed, or when exit has begun.
+    template <typename OpenDevice>
+    bool open(OpenDevice openDevice, const ALCint* attributes) {
+        return LibraryGate::pass([&] {
+            device = openDevice();
+            context = device != nullptr ? alcCreateContext(device, attributes) : nullptr;
+            return context != nullptr && alcMakeContextCurrent(context) == ALC_TRUE;
+        });
     }
 
     void trimCache() {
@@ -175,20 +258,23 @@ Speaker::Speaker() : state(std::make_unique<State>()) {}
 
 Speaker::~Speaker() {
     state->cache.clear();
-    if (state->context != nullptr) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(state->context);
-    }
-    if (state->device != nullptr) {
-        alcCloseDevice(state->device);
-    }
+    LibraryGate::pass([this] {
+        if (state->context != nullptr) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(state->context);
+        }
+        if (state->device != nullptr) {
+            alcCloseDevice(state->device);
+        }
+    });
 }
 
 std::unique_ptr<Speaker> Speaker::openDevice() {
     // Each voice would otherwise carry the filters for reverb and the like.
     constexpr std::array<ALCint, 3> noEffects{ALC_MAX_AUXILIARY_SENDS, 0, 0};
     auto speaker = std::make_unique<Speaker>();
-    return speaker->state->attach(alcOpenDevice(nullptr), noEffects.data()) ? std::move(speaker) : nullptr;
+    const bool opened = speaker->state->open([] { return alcOpenDevice(nullptr); }, noEffects.data());
+    return opened ? std::move(speaker) : nullptr;
 }
 
 std::unique_ptr<Speaker> Speaker::openRecorder() {
@@ -200,7 +286,8 @@ std::unique_ptr<Speaker> Speaker::openRecorder() {
                                            recordingRate,
                                            0};
     auto speaker = std::make_unique<Speaker>();
-    const bool opened = speaker->state->attach(alcLoopbackOpenDeviceSOFT(nullptr), format.data());
+    const bool opened =
+        speaker->state->open([] { return alcLoopbackOpenDeviceSOFT(nullptr); }, format.data());
     return opened ? std::move(speaker) : nullptr;
 }
 
@@ -230,7 +317,8 @@ std::unique_ptr<Voice> Speaker::play(std::string_view name, std::unique_ptr<Mp3D
 
 std::vector<std::int16_t> Speaker::record(float seconds) {
     std::vector<std::int16_t> samples(std::lround(seconds * recordingRate));
-    alcRenderSamplesSOFT(state->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+    LibraryGate::pass(
+        [&] { alcRenderSamplesSOFT(state->device, samples.data(), static_cast<ALCsizei>(samples.size())); });
     return samples;
 }
 

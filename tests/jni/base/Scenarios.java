@@ -115,6 +115,11 @@ final class Scenarios {
         expect(Arrays.equals(Probe.pixels(), before), false);
     }
 
+    // The sound device opens on the side of the first frame, and is still opening as the program ends.
+    static void exitRightAfterLaunch() {
+        launch();
+    }
+
     private static void launch() {
         Probe.replaceGlContext(WIDTH, HEIGHT);
         Renderer.nativeInit(WIDTH, HEIGHT);
