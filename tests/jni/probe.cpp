@@ -5,7 +5,14 @@
 #include "hosts/headless/gl_context.h"
 #include "tests/support/input_recorder.h"
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <jni.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
 
 #define PROBE_NATIVE(method) Java_com_quorvel_pasture_Probe_##method
 
@@ -72,6 +79,19 @@ JNIEXPORT void PROBE_NATIVE(countForegroundNotices)(JNIEnv*, jclass) {
 
 JNIEXPORT jint PROBE_NATIVE(foregroundNotices)(JNIEnv*, jclass) {
     return foregroundNotices;
+}
+
+// A thread crashes as the program ends. The VM tells of it, and then leaves a mark named after the process;
+// the program ends the moment it sees the mark, before the VM can abort it, and so with status 0.
+JNIEXPORT void PROBE_NATIVE(crashAsTheProgramEnds)(JNIEnv*, jclass) {
+    std::atexit([] {
+        std::thread([] { std::raise(SIGSEGV); }).detach();
+        const std::string mark = "crash-reported-" + std::to_string(getpid());
+        for (int wait = 0; wait < 1000 && !std::filesystem::exists(mark); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::filesystem::remove(mark);
+    });
 }
 
 } // extern "C"

@@ -11,4 +11,5 @@ final class Probe {
     static native String recordedInput();
     static native void countForegroundNotices();
     static native int foregroundNotices();
+    static native void crashAsTheProgramEnds();
 }

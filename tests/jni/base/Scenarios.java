@@ -120,6 +120,12 @@ final class Scenarios {
         launch();
     }
 
+    // A thread of the game crashes as the program ends, which still ends with status 0; the test must fail.
+    static void crashAsTheProgramEnds() {
+        launch();
+        Probe.crashAsTheProgramEnds();
+    }
+
     private static void launch() {
         Probe.replaceGlContext(WIDTH, HEIGHT);
         Renderer.nativeInit(WIDTH, HEIGHT);
