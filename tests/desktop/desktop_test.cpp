@@ -69,18 +69,19 @@ TEST_F(InAWindow, TheLeftButtonAndEscapeReachTheSceneAtAnySize) {
 }
 
 // A button released over another window never reaches the game, and the window still takes the mouse for
-// held when it comes back. Losing the focus while the button is held cancels the touch: the mouse, back
-// without the button, drags nothing, and the next click acts at once.
+// held when it comes back. Losing the focus while the button is held cancels the touch there and then, before
+// any click could end it: the mouse, back without the button, drags nothing, and the next click acts at once.
 TEST_F(InAWindow, LosingTheFocusWhileTheButtonIsHeldCancelsTheTouch) {
     xdotool("mousemove --window $WINDOW 200 100 mousedown 1");
     expectInput("down 100 270;");
     xdotool("windowfocus --sync \"$(xdotool search --maxdepth 0 '' 2>/dev/null)\"");
     // The window hears of the loss a little later than the system.
     runFor(std::chrono::milliseconds(500));
+    expectInput("cancel 100 270;");
     xdotool("mousemove 2 2 mouseup 1");
     runFor(std::chrono::milliseconds(100));
     xdotool("mousemove --window $WINDOW 300 300 mousemove --window $WINDOW 400 500 click 1");
-    expectInput("cancel 100 270;down 200 70;up 200 70;");
+    expectInput("down 200 70;up 200 70;");
 }
 
 TEST_F(InAWindow, TheSongStandsStillWhileTheWindowIsAway) {

@@ -1,6 +1,7 @@
 // The scene graph: spaces and boxes, order, the road of a touch, and changes of scene.
 #include "engine/scene/menu.h"
 #include "tests/engine/stage.h"
+#include "tests/support/input_recorder.h"
 
 #include <gmock/gmock.h>
 
@@ -128,8 +129,11 @@ TEST_F(Touches, ANewFingerTakesOverFromOneThatHasBeenStillForASecond) {
          {sevenDown, {40, 7, {9, 1}}, {30, 7, {11, 2}}},
          30,
          "v--xv-^"},
-        // The finger that took over rests in its turn, from where it came down.
+        // A finger is still from when it came down, not from the start of the game.
+        {"came down late, still for a tick less", {{100, 7, {1, 1}, true}}, 59, "v-^"},
+        // The finger that took over rests in its turn, from where and when it came down.
         {"took over, then trembled", {sevenDown, {60, 8, {30, 30}, true}, {30, 8, {32, 31}}}, 30, "vxv-xv-^"},
+        {"took over half a second before", {sevenDown, {60, 8, {30, 30}, true}}, 30, "vxv-^"},
     };
     for (const Case& touch : cases) {
         SCOPED_TRACE(touch.what);
@@ -193,6 +197,8 @@ TEST_F(Touches, ACancelledOrHandedOverTouchPressesNoButton) {
 // A layer hears the touch whose lift was lost end as a cancel where the finger last was, so that a tool in
 // the hand goes back, and then the new touch from where the finger came down again.
 TEST_F(Touches, AFingerThatComesDownAgainEndsItsOldTouchFirst) {
+    auto& recorder = layer->add(make<pasture::test::InputRecorder>());
+    recorder.setTouchEnabled(true);
     input.touchDown({50, 50}, 7);
     input.touchMove({60, 50}, 7);
     tick();
@@ -200,6 +206,7 @@ TEST_F(Touches, AFingerThatComesDownAgainEndsItsOldTouchFirst) {
     input.touchUp({100, 100}, 7);
     tick();
     EXPECT_EQ(notes, "v-xv^");
+    EXPECT_EQ(recorder.notes, "down 50 50;move 60 50;cancel 60 50;down 100 100;up 100 100;");
 }
 
 TEST_F(Touches, ALayerThatWakesInMidDragGetsTheRestOfIt) {
