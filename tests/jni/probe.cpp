@@ -86,8 +86,10 @@ JNIEXPORT jint PROBE_NATIVE(foregroundNotices)(JNIEnv*, jclass) {
 JNIEXPORT void PROBE_NATIVE(crashAsTheProgramEnds)(JNIEnv*, jclass) {
     std::atexit([] {
         std::thread([] { std::raise(SIGSEGV); }).detach();
+        constexpr auto longestReport = std::chrono::seconds(10);
+        const auto givenUp = std::chrono::steady_clock::now() + longestReport;
         const std::string mark = "crash-reported-" + std::to_string(getpid());
-        for (int wait = 0; wait < 1000 && !std::filesystem::exists(mark); ++wait) {
+        while (!std::filesystem::exists(mark) && std::chrono::steady_clock::now() < givenUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         std::filesystem::remove(mark);

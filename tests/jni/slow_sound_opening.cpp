@@ -17,6 +17,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Far longer than the game takes to start and end, and short enough that a program that never ends still
+// fails.
+constexpr auto longestOpening = 2s;
+constexpr auto longestHeldExit = 10s;
+
 std::mutex mutex;
 std::condition_variable changed;
 bool exiting = false;
@@ -50,7 +55,7 @@ void holdExit() {
     std::unique_lock lock(mutex);
     exiting = true;
     changed.notify_all();
-    changed.wait_for(lock, 10s, [] { return openings == 0; });
+    changed.wait_for(lock, longestHeldExit, [] { return openings == 0; });
 }
 
 // Registered as the program starts, long before the game's own hooks, and so run after all of them.
@@ -66,7 +71,7 @@ ALCdevice* alcOpenDevice(const ALCchar* name) {
     std::unique_lock lock(mutex);
     complainIfExiting("alcOpenDevice");
     ++openings;
-    changed.wait_for(lock, 2s, [] { return exiting; });
+    changed.wait_for(lock, longestOpening, [] { return exiting; });
     complainIfExiting("alcOpenDevice");
     lock.unlock();
     ALCdevice* const device = inLibrary<decltype(alcOpenDevice)>("alcOpenDevice")(name);
